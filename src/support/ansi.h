@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// The ANSI code page of the reader's files and books: Windows-1252. The five byte values that code
+// page leaves undefined map to the C1 control characters of the same number, so every byte
+// decodes to exactly one character and back.
+namespace ansi {
+
+QChar toUnicode(unsigned char byte);
+QString decode(std::string_view bytes);
+
+// Encodes text for a file in the code page; a character the code page lacks becomes "?".
+QByteArray encode(QStringView text);
+
+} // namespace ansi

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "readererror.h"
+
+#include <QString>
+#include <exception>
+
+// The default error report: a message box with the error icon, one OK button and the application
+// title as caption. A period is appended when the message ends in a character whose code is
+// greater than that of ".".
+QString withReportPeriod(const QString& message);
+void showErrorReport(const QString& message);
+
+// Runs one handler of the reader. This is the one place where a failure is caught: whatever the
+// handler raised is reported, and the steps it had already done stay done.
+template <typename Handler> void runHandler(Handler&& handler) {
+    try {
+        handler();
+    } catch (const ReaderError& error) {
+        showErrorReport(error.message());
+    } catch (const std::exception& error) {
+        showErrorReport(QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,56 @@
+#include "linetable.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* find(const char* from, const char* end, char c) {
+    const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return hit ? static_cast<const char*>(hit) : end;
+}
+
+} // namespace
+
+LineTable LineTable::scan(std::string_view text) {
+    const char* data = text.data();
+    const char* end = find(data, data + text.size(), '\0');
+
+    LineTable table;
+    table.m_starts.reserve(static_cast<std::size_t>(end - data) / 48 + 2);
+    table.m_starts.push_back(0);
+    if (end == data)
+        return table;
+
+    // memchr runs at several GB/s; keeping the next CR and the next LF avoids scanning twice.
+    const char* nextCr = find(data, end, '\r');
+    const char* nextLf = find(data, end, '\n');
+    for (;;) {
+        const char* lineBreak = std::min(nextCr, nextLf);
+        if (lineBreak == end)
+            break;
+        const char* next = lineBreak + 1;
+        if (lineBreak == nextCr && next == nextLf)
+            ++next;
+        if (next == end)
+            break;
+        table.m_starts.push_back(static_cast<std::uint32_t>(next - data));
+        if (nextCr < next)
+            nextCr = find(next, end, '\r');
+        if (nextLf < next)
+            nextLf = find(next, end, '\n');
+    }
+    table.m_starts.push_back(static_cast<std::uint32_t>(end - data));
+    return table;
+}
+
+std::string_view LineTable::line(std::string_view text, std::size_t i) const {
+    const std::size_t begin = m_starts[i];
+    std::size_t end = m_starts[i + 1];
+    if (end > begin && text[end - 1] == '\n')
+        --end;
+    // A CR can only stand at the end of a line, as the break itself or before an LF.
+    if (end > begin && text[end - 1] == '\r')
+        --end;
+    return text.substr(begin, end - begin);
+}

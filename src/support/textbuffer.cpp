@@ -1,0 +1,38 @@
+#include "textbuffer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+} // namespace
+
+TextBuffer TextBuffer::allocate(std::size_t size) {
+    TextBuffer buffer;
+    if (size == 0)
+        return buffer;
+    // Huge pages need 2 MiB alignment; small buffers do not gain from them.
+    const bool huge = size >= kHugePage;
+    const std::size_t alignment = huge ? kHugePage : alignof(std::max_align_t);
+    const std::size_t capacity = (size + alignment - 1) / alignment * alignment;
+    char* data = static_cast<char*>(std::aligned_alloc(alignment, capacity));
+    if (!data)
+        return buffer;
+#ifdef MADV_HUGEPAGE
+    if (huge)
+        madvise(data, capacity, MADV_HUGEPAGE);
+#endif
+    buffer.m_data = std::unique_ptr<char[], Release>(data, Release{});
+    buffer.m_size = size;
+    return buffer;
+}
+
+void TextBuffer::truncate(std::size_t size) { m_size = std::min(m_size, size); }
+
+void TextBuffer::Release::operator()(char* data) const { std::free(data); }

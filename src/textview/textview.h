@@ -1,0 +1,81 @@
+#pragma once
+
+#include "support/textbuffer.h"
+#include "textview/textposition.h"
+
+#include <QAbstractScrollArea>
+#include <optional>
+
+class QMenu;
+
+// The reader's read-only text view. It holds a whole book as its bytes and a table of line starts,
+// paints only the lines on screen, never wraps, and moves a caret (which may be hidden) and a
+// stream or block selection with the keyboard and the mouse.
+class TextView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TextView(QWidget* parent = nullptr);
+    ~TextView() override;
+
+    // Text. Clearing and loading leave the caret at line 0, column 0 and the top line at 0.
+    void clear();
+    void load(TextBuffer text);
+    int lineCount() const;
+    QString lineText(int line) const;
+
+    // Scrolling. k, the number of whole lines that fit in the view's height, may be 0.
+    int topLine() const;
+    void setTopLine(int line);
+    int visibleLineCount() const;
+    // Caret to line n (clamped to the text, column kept); the view scrolls by the least amount
+    // that shows the line whole and is never centred.
+    void setCaretLine(int line);
+    // Caret to column 0 of line n (clamped); the first visible line becomes n - (k - 1) div 2,
+    // or 0 when that is less than 1. Focus does not move.
+    void jumpToLine(int line);
+
+    // Caret and selection.
+    TextPosition caretPosition() const;
+    void setCaretPosition(TextPosition position);
+    bool hasSelection() const;
+    std::optional<TextSelection> selection() const;
+    void setSelection(const TextSelection& selection);
+    // True when the caret is inside the selection or on its start or end (a block's corners).
+    bool caretInSelection() const;
+    // The selected characters in the book's code page, lines joined by CR LF.
+    QByteArray selectedText() const;
+
+    // The mark of a match: the caret moves to caretAfter, the selection stays, and the view
+    // scrolls by the least amount that shows the match.
+    void showFoundMark(const FoundMark& mark, TextPosition caretAfter);
+    std::optional<FoundMark> foundMark() const;
+
+    // Appearance.
+    bool isCaretHidden() const;
+    void setCaretHidden(bool hidden);
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor& color);
+    QFont textFont() const;
+    void setTextFont(const QFont& font);
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
+
+    // The menu that a right-click opens at the mouse.
+    void setContextMenu(QMenu* menu);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
