@@ -30,7 +30,7 @@ LineTable LineTable::scan(std::string_view text) {
         if (lineBreak == end)
             break;
         const char* next = lineBreak + 1;
-        if (lineBreak == nextCr && next == nextLf)
+        if (lineBreak == nextCr && next != end && *next == '\n')
             ++next;
         if (next == end)
             break;

@@ -1,0 +1,33 @@
+#include "booktext.h"
+
+#include "bookarchive.h"
+#include "support/readererror.h"
+
+#include <QMessageBox>
+
+std::optional<TextBuffer> extractBookText(const QString& archivePath, QWidget* dialogParent) {
+    FirstMember member = readFirstMember(archivePath);
+    switch (member.status) {
+    case ArchiveStatus::Extracted:
+        return std::move(member.text);
+    case ArchiveStatus::CannotOpen:
+        throw ReaderError::cannotOpenFile(archivePath);
+    case ArchiveStatus::Incomplete:
+        throw ReaderError(QStringLiteral("Incomplete Zip File"));
+    case ArchiveStatus::Invalid:
+        throw ReaderError(QStringLiteral("Not a valid zip file!"));
+    case ArchiveStatus::NoMembers:
+        throw ReaderError(QStringLiteral("Index %1 is out of range").arg(0));
+    case ArchiveStatus::TooLarge:
+        throw ReaderError(QStringLiteral("The book in %1 is too large to open").arg(archivePath));
+    case ArchiveStatus::UnknownMethod: {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zip Error"),
+                        QStringLiteral("Unknown Compression Method"), QMessageBox::Ok, dialogParent);
+        box.exec();
+        return std::nullopt;
+    }
+    case ArchiveStatus::NotExtracted:
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,124 @@
+#include "caretmotion.h"
+
+#include "textview/linestore.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isWordCharacter(char c) { return static_cast<unsigned char>(c) > 32; }
+
+int lastLine(const LineStore& store) { return std::max(0, store.lineCount() - 1); }
+
+int clampedColumn(const LineStore& store, TextPosition p) {
+    return std::clamp(p.column, 0, store.lineLength(p.line));
+}
+
+TextPosition left(const LineStore& store, TextPosition p) {
+    const int column = clampedColumn(store, p);
+    if (column > 0)
+        return {p.line, column - 1};
+    if (p.line > 0)
+        return {p.line - 1, store.lineLength(p.line - 1)};
+    return {p.line, 0};
+}
+
+TextPosition right(const LineStore& store, TextPosition p) {
+    const int column = clampedColumn(store, p);
+    if (column < store.lineLength(p.line))
+        return {p.line, column + 1};
+    if (p.line < lastLine(store))
+        return {p.line + 1, 0};
+    return {p.line, column};
+}
+
+// Back over blanks, then back over the word before them; at a line's start, from the previous
+// line's end.
+TextPosition wordLeft(const LineStore& store, TextPosition p) {
+    int column = clampedColumn(store, p);
+    if (column == 0 && p.line > 0) {
+        --p.line;
+        column = store.lineLength(p.line);
+    }
+    const std::string_view line = store.line(p.line);
+    while (column > 0 && !isWordCharacter(line[column - 1]))
+        --column;
+    while (column > 0 && isWordCharacter(line[column - 1]))
+        --column;
+    return {p.line, column};
+}
+
+// Over the rest of the word, then over the blanks after it; at a line's end, to the first word of
+// the next line.
+TextPosition wordRight(const LineStore& store, TextPosition p) {
+    int column = clampedColumn(store, p);
+    if (column == store.lineLength(p.line) && p.line < lastLine(store)) {
+        ++p.line;
+        column = 0;
+    } else {
+        const std::string_view line = store.line(p.line);
+        while (column < static_cast<int>(line.size()) && isWordCharacter(line[column]))
+            ++column;
+    }
+    const std::string_view line = store.line(p.line);
+    while (column < static_cast<int>(line.size()) && !isWordCharacter(line[column]))
+        ++column;
+    return {p.line, column};
+}
+
+TextPosition vertical(const LineStore& store, TextPosition p, int lines) {
+    return {std::clamp(p.line + lines, 0, lastLine(store)), p.column};
+}
+
+} // namespace
+
+TextPosition movedCaret(const LineStore& store, TextPosition caret, CaretMove move, int pageLines) {
+    if (store.lineCount() == 0)
+        return {};
+    switch (move) {
+    case CaretMove::Left:
+        return left(store, caret);
+    case CaretMove::Right:
+        return right(store, caret);
+    case CaretMove::Up:
+        return vertical(store, caret, -1);
+    case CaretMove::Down:
+        return vertical(store, caret, 1);
+    case CaretMove::PageUp:
+        return vertical(store, caret, -pageLines);
+    case CaretMove::PageDown:
+        return vertical(store, caret, pageLines);
+    case CaretMove::LineStart:
+        return {caret.line, 0};
+    case CaretMove::LineEnd:
+        return {caret.line, store.lineLength(caret.line)};
+    case CaretMove::TextStart:
+        return {};
+    case CaretMove::TextEnd:
+        return {lastLine(store), store.lineLength(lastLine(store))};
+    case CaretMove::WordLeft:
+        return wordLeft(store, caret);
+    case CaretMove::WordRight:
+        return wordRight(store, caret);
+    }
+    return caret;
+}
+
+WordSpan wordAt(const LineStore& store, TextPosition position) {
+    if (store.lineCount() == 0)
+        return {};
+    const std::string_view line = store.line(position.line);
+    const int length = static_cast<int>(line.size());
+    int start = clampedColumn(store, position);
+    // A column just after a word still touches it.
+    const bool touchesWord = (start < length && isWordCharacter(line[start])) ||
+                             (start > 0 && isWordCharacter(line[start - 1]));
+    if (!touchesWord)
+        return {start, start};
+    int end = start;
+    while (start > 0 && isWordCharacter(line[start - 1]))
+        --start;
+    while (end < length && isWordCharacter(line[end]))
+        ++end;
+    return {start, end};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/linetable.h"
+#include "support/textbuffer.h"
+
+#include <QString>
+#include <string_view>
+
+// The text of the view: the book's bytes, held once, and the table of line starts. Lines are
+// decoded only when they are asked for, so nothing is allocated per line.
+class LineStore {
+public:
+    void load(TextBuffer text);
+    void clear();
+
+    int lineCount() const { return m_lineCount; }
+    // The bytes of line i in the book's code page, without the line break.
+    std::string_view line(int i) const;
+    int lineLength(int i) const;
+    QString lineText(int i) const;
+
+private:
+    TextBuffer m_text;
+    LineTable m_lines;
+    int m_lineCount = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// Where the characters of a line stand on screen. A tab is shown as blanks up to the next tab
+// stop; the stops lie at the zero-based display columns 9 and 17 and then every 8 columns. Every
+// other byte takes one column. Positions past the end of a line count as blanks.
+namespace tablayout {
+
+qsizetype nextTabStop(qsizetype column);
+
+// The display column at which character `index` of the line starts.
+qsizetype displayColumn(std::string_view line, qsizetype index);
+
+// The line decoded from the book's code page with its tabs expanded, cut after `maxColumns`.
+QString expand(std::string_view line, qsizetype maxColumns);
+
+enum class Snap {
+    CellStart, // the first character whose cell starts at or after the column
+    Nearest,   // the character boundary closest to the column
+};
+
+// The character index at a display column; the line's length for a column past its end.
+qsizetype characterAt(std::string_view line, qsizetype column, Snap snap);
+
+} // namespace tablayout

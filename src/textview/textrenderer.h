@@ -1,0 +1,75 @@
+#pragma once
+
+#include "textview/textposition.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <optional>
+#include <string_view>
+
+class LineStore;
+class QPainter;
+class QRect;
+class SelectionGeometry;
+struct ColumnSpan;
+
+// How the text looks. Colours of the selection and of the found-text mark are those the reader
+// sets: white on navy and lime on black.
+struct TextStyle {
+    QFont font;
+    QColor text = Qt::black;
+    QColor background = QColor(204, 230, 255);
+    QColor selectionText = Qt::white;
+    QColor selectionBackground = QColor(0, 0, 128);
+    QColor foundText = QColor(0, 255, 0);
+    QColor foundBackground = Qt::black;
+    int leftIndent = 20;
+};
+
+// What is painted over the plain text; an absent part is not painted.
+struct LineMarks {
+    const SelectionGeometry* selection = nullptr;
+    std::optional<FoundMark> found;
+    std::optional<TextPosition> caret;
+};
+
+// Lays out and paints lines of a text on any painter, so the view and the printer show the same.
+// Lines are never wrapped: what does not fit the area's width is cut off. Layout is in the pixels
+// of the font's metrics on screen; a printer scales its painter to match.
+class TextRenderer {
+public:
+    explicit TextRenderer(const TextStyle& style = {});
+
+    const TextStyle& style() const { return m_style; }
+    void setStyle(const TextStyle& style);
+    int lineHeight() const { return m_lineHeight; }
+
+    // Paints the lines from firstLine down that fall into the area, then the background below them.
+    void paint(QPainter& painter, const LineStore& store, int firstLine, const QRect& area,
+               const LineMarks& marks) const;
+
+    // The character boundary nearest to x, measured from the left edge of the area (indent
+    // included); at most the line's length.
+    int columnAt(std::string_view line, qreal x) const;
+
+private:
+    struct PaintedLine;
+
+    void paintBackground(QPainter& painter, const QRect& area) const;
+    void paintText(QPainter& painter, const PaintedLine& line) const;
+    void paintSelection(QPainter& painter, const PaintedLine& line,
+                        const SelectionGeometry* selection) const;
+    void paintFoundMark(QPainter& painter, const PaintedLine& line,
+                        const std::optional<FoundMark>& mark) const;
+    void paintHighlight(QPainter& painter, const PaintedLine& line, const ColumnSpan& span,
+                        const QColor& text, const QColor& background) const;
+    void paintCaret(QPainter& painter, const PaintedLine& line, int column) const;
+
+    qreal textX(const QString& shown, qsizetype displayColumn) const;
+
+    TextStyle m_style;
+    QFontMetricsF m_metrics;
+    int m_lineHeight = 0;
+    int m_ascent = 0;
+};

@@ -1,0 +1,175 @@
+#include "textview.h"
+
+#include "textview/selectiongeometry.h"
+#include "textview/textviewstate.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+QFont defaultFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The program may carry its own I-beam picture; otherwise the platform's serves.
+QCursor textCursor() {
+    const QString picture = QStringLiteral(":/ibeam.png");
+    if (QFile::exists(picture))
+        return QCursor(QPixmap(picture));
+    return QCursor(Qt::IBeamCursor);
+}
+
+} // namespace
+
+TextView::TextView(QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , d(std::make_unique<State>(*this)) {
+    TextStyle style;
+    style.font = defaultFont();
+    d->renderer.setStyle(style);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setTracking(true);
+    verticalScrollBar()->setSingleStep(1);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(textCursor());
+    d->updateScrollRange();
+}
+
+TextView::~TextView() = default;
+
+void TextView::clear() { load(TextBuffer()); }
+
+void TextView::load(TextBuffer text) {
+    d->store.load(std::move(text));
+    d->caret = {};
+    d->selection.reset();
+    d->found.reset();
+    d->drag.reset();
+    d->updateScrollRange();
+    d->setTopLine(0);
+    viewport()->update();
+}
+
+int TextView::lineCount() const { return d->store.lineCount(); }
+
+QString TextView::lineText(int line) const {
+    if (line < 0 || line >= lineCount())
+        return {};
+    return d->store.lineText(line);
+}
+
+int TextView::topLine() const { return d->topLine(); }
+
+void TextView::setTopLine(int line) { d->setTopLine(line); }
+
+int TextView::visibleLineCount() const { return d->visibleLineCount(); }
+
+void TextView::setCaretLine(int line) {
+    const int last = std::max(0, lineCount() - 1);
+    d->placeCaret({std::clamp(line, 0, last), d->caret.column});
+}
+
+void TextView::jumpToLine(int line) {
+    const TextPosition target = d->clamped({line, 0});
+    d->placeCaret(target);
+    const int k = visibleLineCount();
+    const int aboveTarget = k > 1 ? (k - 1) / 2 : 0;
+    const int top = target.line - aboveTarget;
+    d->setTopLine(top < 1 ? 0 : top);
+}
+
+TextPosition TextView::caretPosition() const { return d->caret; }
+
+void TextView::setCaretPosition(TextPosition position) { d->placeCaret(d->clamped(position)); }
+
+bool TextView::hasSelection() const { return d->selection.has_value(); }
+
+std::optional<TextSelection> TextView::selection() const { return d->selection; }
+
+void TextView::setSelection(const TextSelection& selection) {
+    d->selectTo(d->clamped(selection.anchor), d->clamped(selection.caret), selection.mode);
+}
+
+bool TextView::caretInSelection() const {
+    return d->selection && SelectionGeometry(*d->selection, d->store).contains(d->caret);
+}
+
+QByteArray TextView::selectedText() const {
+    if (!d->selection)
+        return {};
+    return SelectionGeometry(*d->selection, d->store).text();
+}
+
+void TextView::showFoundMark(const FoundMark& mark, TextPosition caretAfter) {
+    d->caret = d->clamped(caretAfter);
+    d->found = mark;
+    d->scrollToShow(mark.line);
+    viewport()->update();
+}
+
+std::optional<FoundMark> TextView::foundMark() const { return d->found; }
+
+bool TextView::isCaretHidden() const { return d->caretHidden; }
+
+void TextView::setCaretHidden(bool hidden) {
+    d->caretHidden = hidden;
+    viewport()->update();
+}
+
+QColor TextView::backgroundColor() const { return d->renderer.style().background; }
+
+void TextView::setBackgroundColor(const QColor& color) {
+    TextStyle style = d->renderer.style();
+    style.background = color;
+    d->renderer.setStyle(style);
+    viewport()->update();
+}
+
+QFont TextView::textFont() const { return d->renderer.style().font; }
+
+void TextView::setTextFont(const QFont& font) {
+    TextStyle style = d->renderer.style();
+    style.font = font;
+    d->renderer.setStyle(style);
+    d->updateScrollRange();
+    viewport()->update();
+}
+
+QColor TextView::textColor() const { return d->renderer.style().text; }
+
+void TextView::setTextColor(const QColor& color) {
+    TextStyle style = d->renderer.style();
+    style.text = color;
+    d->renderer.setStyle(style);
+    viewport()->update();
+}
+
+void TextView::setContextMenu(QMenu* menu) { d->contextMenu = menu; }
+
+void TextView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    // The selection shows only while the view has the focus, and so does a shown caret.
+    std::optional<SelectionGeometry> selection;
+    if (d->selection && hasFocus())
+        selection.emplace(*d->selection, d->store);
+    LineMarks marks;
+    marks.selection = selection ? &*selection : nullptr;
+    marks.found = d->found;
+    if (!d->caretHidden && hasFocus())
+        marks.caret = d->caret;
+    d->renderer.paint(painter, d->store, topLine(), viewport()->rect(), marks);
+}
+
+void TextView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    d->updateScrollRange();
+}
+
+// The scroll bar counts lines, so the whole page is painted anew rather than moved by pixels.
+void TextView::scrollContentsBy(int, int) { viewport()->update(); }

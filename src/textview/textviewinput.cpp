@@ -1,0 +1,116 @@
+#include "textview.h"
+
+#include "textview/textviewstate.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+// The standard key mapping; Shift extends the selection, and no key edits the text.
+std::optional<CaretMove> caretMoveFor(const QKeyEvent& event) {
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier);
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return control ? CaretMove::WordLeft : CaretMove::Left;
+    case Qt::Key_Right:
+        return control ? CaretMove::WordRight : CaretMove::Right;
+    case Qt::Key_Up:
+        return CaretMove::Up;
+    case Qt::Key_Down:
+        return CaretMove::Down;
+    case Qt::Key_PageUp:
+        return CaretMove::PageUp;
+    case Qt::Key_PageDown:
+        return CaretMove::PageDown;
+    case Qt::Key_Home:
+        return control ? CaretMove::TextStart : CaretMove::LineStart;
+    case Qt::Key_End:
+        return control ? CaretMove::TextEnd : CaretMove::LineEnd;
+    default:
+        return std::nullopt;
+    }
+}
+
+SelectionMode selectionModeFor(const QMouseEvent& event) {
+    return event.modifiers().testFlag(Qt::AltModifier) ? SelectionMode::Block
+                                                       : SelectionMode::Stream;
+}
+
+} // namespace
+
+void TextView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers moveModifiers = Qt::ControlModifier | Qt::ShiftModifier |
+                                                Qt::KeypadModifier;
+    const std::optional<CaretMove> move = caretMoveFor(*event);
+    if (!move || (event->modifiers() & ~moveModifiers)) {
+        event->ignore();
+        return;
+    }
+    const bool selecting = event->modifiers().testFlag(Qt::ShiftModifier);
+    d->move(*move, selecting ? std::optional(SelectionMode::Stream) : std::nullopt);
+    event->accept();
+}
+
+void TextView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const TextPosition at = d->positionAt(event->position().toPoint());
+    const SelectionMode mode = selectionModeFor(*event);
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        const TextPosition anchor = d->selection ? d->selection->anchor : d->caret;
+        d->selectTo(anchor, at, mode);
+        d->drag = State::Drag{anchor, mode};
+    } else {
+        d->placeCaret(at);
+        d->drag = State::Drag{at, mode};
+    }
+    event->accept();
+}
+
+void TextView::mouseMoveEvent(QMouseEvent* event) {
+    if (!d->drag || !event->buttons().testFlag(Qt::LeftButton)) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    d->selectTo(d->drag->anchor, d->positionAt(event->position().toPoint()), d->drag->mode);
+    event->accept();
+}
+
+void TextView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        d->drag.reset();
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void TextView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    const TextPosition at = d->positionAt(event->position().toPoint());
+    const WordSpan word = wordAt(d->store, at);
+    d->drag.reset();
+    d->selectTo({at.line, word.start}, {at.line, word.end}, SelectionMode::Stream);
+    event->accept();
+}
+
+void TextView::contextMenuEvent(QContextMenuEvent* event) {
+    if (d->contextMenu)
+        d->contextMenu->popup(event->globalPos());
+    event->accept();
+}
+
+void TextView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TextView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "textview/caretmotion.h"
+#include "textview/linestore.h"
+#include "textview/textrenderer.h"
+#include "textview/textview.h"
+
+#include <QPointer>
+#include <optional>
+
+class QMenu;
+
+// The insides of TextView, shared by its operations and its input handlers. It works on the
+// scroll area only through the area's public interface.
+struct TextView::State {
+    explicit State(QAbstractScrollArea& area);
+
+    int topLine() const;
+    void setTopLine(int line);
+    int visibleLineCount() const;
+    void updateScrollRange();
+    // Scrolls by the least amount that shows the line whole.
+    void scrollToShow(int line);
+
+    TextPosition clamped(TextPosition position) const;
+    // Moves the caret and drops the selection.
+    void placeCaret(TextPosition position);
+    // Moves the caret and selects from the anchor to it.
+    void selectTo(TextPosition anchor, TextPosition caret, SelectionMode mode);
+    void move(CaretMove move, std::optional<SelectionMode> selecting);
+
+    // The text position under a point of the viewport, its column at most the line's length.
+    TextPosition positionAt(QPoint point) const;
+
+    QAbstractScrollArea& area;
+    LineStore store;
+    TextRenderer renderer;
+    TextPosition caret;
+    std::optional<TextSelection> selection;
+    std::optional<FoundMark> found;
+    bool caretHidden = true;
+    QPointer<QMenu> contextMenu;
+
+    // While the left button is held after a press in the text.
+    struct Drag {
+        TextPosition anchor;
+        SelectionMode mode;
+    };
+    std::optional<Drag> drag;
+};
