@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSplitter>
+
+// The two panes of the main window: the contents tree on the left, the text on the right.
+// position() is the width of the left pane in pixels; it holds when the window is resized.
+class PaneSplitter : public QSplitter {
+    Q_OBJECT
+public:
+    explicit PaneSplitter(QWidget* parent = nullptr);
+
+    int position() const { return m_position; }
+    void setPosition(int position);
+
+    QColor color() const;
+    void setColor(const QColor& color);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyPosition();
+
+    int m_position = 132;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/zipwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// A temporary program directory with a books directory that tests fill with real files.
+class ProgramDirectory {
+public:
+    ProgramDirectory() { QDir(m_dir.path()).mkdir(QStringLiteral("books")); }
+
+    QString path() const { return m_dir.path(); }
+    QString books() const { return m_dir.path() + QStringLiteral("/books/"); }
+
+    void writeFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(books() + name);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    }
+    void writeBook(const QString& archive, const QByteArray& text) const {
+        writeZip(books() + archive, {{"book.txt", text}});
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

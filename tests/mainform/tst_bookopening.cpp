@@ -1,0 +1,218 @@
+#include "mainform/panesplitter.h"
+#include "mainform/tform1.h"
+#include "programdirectory.h"
+#include "support/errorreport.h"
+#include "support/messageboxrecorder.h"
+#include "textview/textview.h"
+
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+const QByteArray kGalva = "LETTERS FROM GALVADOR\r\n\r\nCHAPTER I\r\nDear \x93sister\x94\r\n";
+const QByteArray kMoths = "THE LANTERN MOTHS\nOF DUNMORRAN\n";
+
+QStringList captionsOf(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* entry : menu->actions())
+        captions.append(entry->text());
+    return captions;
+}
+
+QStringList linesOf(const TextView* view) {
+    QStringList lines;
+    for (int i = 0; i < view->lineCount(); ++i)
+        lines.append(view->lineText(i));
+    return lines;
+}
+
+} // namespace
+
+// Start-up from the books directory, and opening books through their entries.
+class TestBookOpening : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void entriesFollowFilesList_data();
+    void entriesFollowFilesList();
+    void missingFilesListReportsAndStartsEmpty();
+    void opensBook();
+    void entryWithoutTitleRereadsOpenBook();
+    void entryWithoutTitleBeforeAnyBook();
+    void failingArchiveKeepsText_data();
+    void failingArchiveKeepsText();
+    void unknownMethodKeepsTextButTakesCaption();
+
+private:
+    // Starts the reader on the program directory, answering any message box.
+    void start();
+    QAction* entry(const QString& caption) const;
+    void open(const QString& caption);
+
+    std::unique_ptr<ProgramDirectory> m_program;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MessageBoxRecorder> m_boxes;
+};
+
+void TestBookOpening::init() {
+    m_program = std::make_unique<ProgramDirectory>();
+    m_program->writeBook(QStringLiteral("galva.zip"), kGalva);
+    m_program->writeBook(QStringLiteral("lmoth.zip"), kMoths);
+    m_boxes = std::make_unique<MessageBoxRecorder>();
+}
+
+void TestBookOpening::cleanup() {
+    m_form.reset();
+    m_boxes.reset();
+    m_program.reset();
+}
+
+void TestBookOpening::start() {
+    m_form = std::make_unique<TForm1>(m_program->path());
+    runHandler([this] { m_form->FormCreate(); });
+}
+
+QAction* TestBookOpening::entry(const QString& caption) const {
+    for (QAction* action : m_form->MenuItem1->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+void TestBookOpening::open(const QString& caption) {
+    QAction* action = entry(caption);
+    QVERIFY(action);
+    action->trigger();
+}
+
+void TestBookOpening::entriesFollowFilesList_data() {
+    QTest::addColumn<QByteArray>("filesList");
+    QTest::addColumn<QStringList>("captions");
+    const QString galva = QStringLiteral("LETTERS FROM GALVADOR");
+    const QString lmoth = QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN");
+    QTest::newRow("CR LF") << QByteArray("galva.zip\r\nlmoth.zip\r\n") << QStringList{galva, lmoth};
+    QTest::newRow("mixed line ends") << QByteArray("lmoth.zip\ngalva.zip\rlmoth.zip")
+                                     << QStringList{lmoth, galva, lmoth};
+    QTest::newRow("missing archive skipped") << QByteArray("cindr.zip\r\ngalva.zip\r\n")
+                                             << QStringList{galva};
+    QTest::newRow("NUL ends the list") << QByteArray("galva.zip\r\n\0lmoth.zip\r\n", 24)
+                                       << QStringList{galva};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+}
+
+void TestBookOpening::entriesFollowFilesList() {
+    QFETCH(QByteArray, filesList);
+    QFETCH(QStringList, captions);
+    m_program->writeFile(QStringLiteral("files.txt"), filesList);
+    start();
+    QCOMPARE(captionsOf(m_form->MenuItem1), captions);
+    QCOMPARE(captionsOf(m_form->popupkirjat), captions);
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestBookOpening::missingFilesListReportsAndStartsEmpty() {
+    start();
+    QCOMPARE(m_boxes->texts(),
+             QStringList{"Cannot open file " + m_program->books() + "files.txt."});
+    QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
+    QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Brindlow E-Reader"));
+    QVERIFY(m_form->MenuItem1->isEmpty());
+    QVERIFY(m_form->popupkirjat->isEmpty());
+    QVERIFY(m_form->curbook.isEmpty());
+
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(m_form->timer->isActive());
+}
+
+void TestBookOpening::opensBook() {
+    m_program->writeFile(QStringLiteral("files.txt"), "lmoth.zip\r\ngalva.zip\r\n");
+    start();
+    open(QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(m_form->splitter->position(), 286);
+    QCOMPARE(m_form->curbook, QStringLiteral("galva.zip"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(linesOf(m_form->Memo), (QStringList{"LETTERS FROM GALVADOR", "", "CHAPTER I",
+                                                 QStringLiteral("Dear \u201Csister\u201D")}));
+    QVERIFY(m_form->bookopen);
+
+    // The popup's entry opens the other book the same way.
+    m_form->popupkirjat->actions().first()->trigger();
+    QCOMPARE(m_form->splitter->position(), 166);
+    QCOMPARE(m_form->curbook, QStringLiteral("lmoth.zip"));
+    QCOMPARE(linesOf(m_form->Memo), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
+    QCOMPARE(m_form->Memo->caretPosition(), (TextPosition{0, 0}));
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestBookOpening::entryWithoutTitleRereadsOpenBook() {
+    m_program->writeBook(QStringLiteral("Other.zip"), "other text");
+    m_program->writeFile(QStringLiteral("files.txt"), "galva.zip\r\nOther.zip\r\n");
+    start();
+    open(QStringLiteral("LETTERS FROM GALVADOR"));
+    m_form->popupkirjat->actions().at(1)->trigger();
+    QCOMPARE(m_form->curbook, QStringLiteral("galva.zip"));
+    QCOMPARE(m_form->splitter->position(), 286);
+    QCOMPARE(m_form->windowTitle(), QString());
+    QCOMPARE(m_form->Memo->lineText(0), QStringLiteral("LETTERS FROM GALVADOR"));
+}
+
+void TestBookOpening::entryWithoutTitleBeforeAnyBook() {
+    m_program->writeBook(QStringLiteral("Other.zip"), "other text");
+    m_program->writeFile(QStringLiteral("files.txt"), "Other.zip\r\n");
+    start();
+    m_form->popupkirjat->actions().first()->trigger();
+    QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_program->books() + "."});
+    QVERIFY(m_form->curbook.isEmpty());
+    QCOMPARE(m_form->Memo->lineCount(), 0);
+    QVERIFY(!m_form->bookopen);
+}
+
+void TestBookOpening::failingArchiveKeepsText_data() {
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a zip") << QByteArray("plain text") << "Incomplete Zip File.";
+    QTest::newRow("no members") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
+                                << "Index 0 is out of range.";
+}
+
+void TestBookOpening::failingArchiveKeepsText() {
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, message);
+    m_program->writeFile(QStringLiteral("files.txt"), "lmoth.zip\r\ngalva.zip\r\n");
+    start();
+    open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+    m_program->writeFile(QStringLiteral("galva.zip"), archive);
+    open(QStringLiteral("LETTERS FROM GALVADOR"));
+
+    QCOMPARE(m_boxes->texts(), QStringList{message});
+    QCOMPARE(linesOf(m_form->Memo), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
+    QCOMPARE(m_form->curbook, QStringLiteral("galva.zip"));
+    QCOMPARE(m_form->splitter->position(), 286);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+}
+
+void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
+    m_program->writeFile(QStringLiteral("files.txt"), "lmoth.zip\r\ngalva.zip\r\n");
+    patchFirstMember(m_program->books() + QStringLiteral("galva.zip"), ZipField::Method, 50);
+    start();
+    open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+    QFile::remove(m_program->books() + QStringLiteral("lmoth.zip"));
+    open(QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(m_boxes->boxes().size(), 1);
+    QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Zip Error"));
+    QCOMPARE(m_form->Memo->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QVERIFY(m_form->bookopen);
+
+    // An archive deleted after start-up: its entry stays and reports the path.
+    open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+    QCOMPARE(m_boxes->texts().last(),
+             "Cannot open file " + m_program->books() + QStringLiteral("lmoth.zip."));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+}
+
+QTEST_MAIN(TestBookOpening)
+#include "tst_bookopening.moc"
