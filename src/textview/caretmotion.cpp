@@ -6,9 +6,13 @@
 
 namespace {
 
-bool isWordCharacter(char c) { return static_cast<unsigned char>(c) > 32; }
+bool isWordCharacter(char c) {
+    return static_cast<unsigned char>(c) > 32;
+}
 
-int lastLine(const LineStore& store) { return std::max(0, store.lineCount() - 1); }
+int lastLine(const LineStore& store) {
+    return std::max(0, store.lineCount() - 1);
+}
 
 int clampedColumn(const LineStore& store, TextPosition p) {
     return std::clamp(p.column, 0, store.lineLength(p.line));

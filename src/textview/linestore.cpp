@@ -26,4 +26,6 @@ int LineStore::lineLength(int i) const {
     return static_cast<int>(std::min<std::size_t>(line(i).size(), INT_MAX));
 }
 
-QString LineStore::lineText(int i) const { return ansi::decode(line(i)); }
+QString LineStore::lineText(int i) const {
+    return ansi::decode(line(i));
+}

@@ -22,8 +22,6 @@ class SelectionGeometry {
 public:
     SelectionGeometry(const TextSelection& selection, const LineStore& store);
 
-    int firstLine() const { return m_first.line; }
-    int lastLine() const { return m_last.line; }
     std::optional<ColumnSpan> spanOn(int line) const;
 
     // True on a selected line from its first selected column up to the end of the selected part,

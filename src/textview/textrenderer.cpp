@@ -15,7 +15,9 @@ constexpr int kCaretWidth = 2;
 
 // Every character shown takes at least a pixel, so a width of w pixels shows at most w + 1 columns;
 // a line of any length costs no more to paint than that.
-qsizetype columnsWithin(qreal width) { return static_cast<qsizetype>(qCeil(width)) + 1; }
+qsizetype columnsWithin(qreal width) {
+    return static_cast<qsizetype>(qCeil(width)) + 1;
+}
 
 } // namespace
 
@@ -30,8 +32,8 @@ namespace {
 
 // Characters past the shown columns lie right of the area, since each takes a column at least.
 int shownCharacters(const auto& line) {
-    return static_cast<int>(std::min<qsizetype>(static_cast<qsizetype>(line.bytes.size()),
-                                                line.shown.size()));
+    return static_cast<int>(
+        std::min<qsizetype>(static_cast<qsizetype>(line.bytes.size()), line.shown.size()));
 }
 
 } // namespace
@@ -60,8 +62,7 @@ void TextRenderer::paint(QPainter& painter, const LineStore& store, int firstLin
     for (int i = std::max(0, firstLine); i < lastLine; ++i) {
         const std::string_view bytes = store.line(i);
         const int top = area.top() + (i - firstLine) * m_lineHeight;
-        const PaintedLine line{i, bytes,
-                               tablayout::expand(bytes, columnsWithin(area.width())),
+        const PaintedLine line{i, bytes, tablayout::expand(bytes, columnsWithin(area.width())),
                                QRectF(area.left(), top, area.width(), m_lineHeight)};
         paintText(painter, line);
         paintSelection(painter, line, marks.selection);

@@ -43,7 +43,9 @@ TextView::TextView(QWidget* parent)
 
 TextView::~TextView() = default;
 
-void TextView::clear() { load(TextBuffer()); }
+void TextView::clear() {
+    load(TextBuffer());
+}
 
 void TextView::load(TextBuffer text) {
     d->store.load(std::move(text));
@@ -56,7 +58,9 @@ void TextView::load(TextBuffer text) {
     viewport()->update();
 }
 
-int TextView::lineCount() const { return d->store.lineCount(); }
+int TextView::lineCount() const {
+    return d->store.lineCount();
+}
 
 QString TextView::lineText(int line) const {
     if (line < 0 || line >= lineCount())
@@ -64,11 +68,17 @@ QString TextView::lineText(int line) const {
     return d->store.lineText(line);
 }
 
-int TextView::topLine() const { return d->topLine(); }
+int TextView::topLine() const {
+    return d->topLine();
+}
 
-void TextView::setTopLine(int line) { d->setTopLine(line); }
+void TextView::setTopLine(int line) {
+    d->setTopLine(line);
+}
 
-int TextView::visibleLineCount() const { return d->visibleLineCount(); }
+int TextView::visibleLineCount() const {
+    return d->visibleLineCount();
+}
 
 void TextView::setCaretLine(int line) {
     const int last = std::max(0, lineCount() - 1);
@@ -84,13 +94,21 @@ void TextView::jumpToLine(int line) {
     d->setTopLine(top < 1 ? 0 : top);
 }
 
-TextPosition TextView::caretPosition() const { return d->caret; }
+TextPosition TextView::caretPosition() const {
+    return d->caret;
+}
 
-void TextView::setCaretPosition(TextPosition position) { d->placeCaret(d->clamped(position)); }
+void TextView::setCaretPosition(TextPosition position) {
+    d->placeCaret(d->clamped(position));
+}
 
-bool TextView::hasSelection() const { return d->selection.has_value(); }
+bool TextView::hasSelection() const {
+    return d->selection.has_value();
+}
 
-std::optional<TextSelection> TextView::selection() const { return d->selection; }
+std::optional<TextSelection> TextView::selection() const {
+    return d->selection;
+}
 
 void TextView::setSelection(const TextSelection& selection) {
     d->selectTo(d->clamped(selection.anchor), d->clamped(selection.caret), selection.mode);
@@ -113,16 +131,22 @@ void TextView::showFoundMark(const FoundMark& mark, TextPosition caretAfter) {
     viewport()->update();
 }
 
-std::optional<FoundMark> TextView::foundMark() const { return d->found; }
+std::optional<FoundMark> TextView::foundMark() const {
+    return d->found;
+}
 
-bool TextView::isCaretHidden() const { return d->caretHidden; }
+bool TextView::isCaretHidden() const {
+    return d->caretHidden;
+}
 
 void TextView::setCaretHidden(bool hidden) {
     d->caretHidden = hidden;
     viewport()->update();
 }
 
-QColor TextView::backgroundColor() const { return d->renderer.style().background; }
+QColor TextView::backgroundColor() const {
+    return d->renderer.style().background;
+}
 
 void TextView::setBackgroundColor(const QColor& color) {
     TextStyle style = d->renderer.style();
@@ -131,7 +155,9 @@ void TextView::setBackgroundColor(const QColor& color) {
     viewport()->update();
 }
 
-QFont TextView::textFont() const { return d->renderer.style().font; }
+QFont TextView::textFont() const {
+    return d->renderer.style().font;
+}
 
 void TextView::setTextFont(const QFont& font) {
     TextStyle style = d->renderer.style();
@@ -141,7 +167,9 @@ void TextView::setTextFont(const QFont& font) {
     viewport()->update();
 }
 
-QColor TextView::textColor() const { return d->renderer.style().text; }
+QColor TextView::textColor() const {
+    return d->renderer.style().text;
+}
 
 void TextView::setTextColor(const QColor& color) {
     TextStyle style = d->renderer.style();
@@ -150,7 +178,9 @@ void TextView::setTextColor(const QColor& color) {
     viewport()->update();
 }
 
-void TextView::setContextMenu(QMenu* menu) { d->contextMenu = menu; }
+void TextView::setContextMenu(QMenu* menu) {
+    d->contextMenu = menu;
+}
 
 void TextView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
@@ -172,4 +202,6 @@ void TextView::resizeEvent(QResizeEvent* event) {
 }
 
 // The scroll bar counts lines, so the whole page is painted anew rather than moved by pixels.
-void TextView::scrollContentsBy(int, int) { viewport()->update(); }
+void TextView::scrollContentsBy(int, int) {
+    viewport()->update();
+}

@@ -1,5 +1,4 @@
 #include "textview.h"
-
 #include "textview/textviewstate.h"
 
 #include <QContextMenuEvent>
@@ -42,8 +41,8 @@ SelectionMode selectionModeFor(const QMouseEvent& event) {
 } // namespace
 
 void TextView::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers moveModifiers = Qt::ControlModifier | Qt::ShiftModifier |
-                                                Qt::KeypadModifier;
+    const Qt::KeyboardModifiers moveModifiers =
+        Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier;
     const std::optional<CaretMove> move = caretMoveFor(*event);
     if (!move || (event->modifiers() & ~moveModifiers)) {
         event->ignore();
@@ -82,9 +81,12 @@ void TextView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TextView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        d->drag.reset();
-    QAbstractScrollArea::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    d->drag.reset();
+    event->accept();
 }
 
 void TextView::mouseDoubleClickEvent(QMouseEvent* event) {

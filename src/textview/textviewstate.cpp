@@ -6,9 +6,13 @@
 TextView::State::State(QAbstractScrollArea& area)
     : area(area) {}
 
-int TextView::State::topLine() const { return area.verticalScrollBar()->value(); }
+int TextView::State::topLine() const {
+    return area.verticalScrollBar()->value();
+}
 
-void TextView::State::setTopLine(int line) { area.verticalScrollBar()->setValue(line); }
+void TextView::State::setTopLine(int line) {
+    area.verticalScrollBar()->setValue(line);
+}
 
 int TextView::State::visibleLineCount() const {
     return area.viewport()->height() / renderer.lineHeight();

@@ -5,10 +5,9 @@
 #include "textview/textrenderer.h"
 #include "textview/textview.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <optional>
-
-class QMenu;
 
 // The insides of TextView, shared by its operations and its input handlers. It works on the
 // scroll area only through the area's public interface.

@@ -1,0 +1,77 @@
+// Start-up to the shown window: the reader's main window, built and started as the program does
+// it, against a bare QMainWindow with a menu bar. The process quits at the window's first paint
+// and prints how long that took since the moment in BENCH_LAUNCH_NS (CLOCK_REALTIME
+// nanoseconds, taken by the caller just before starting the process).
+// Usage: bench_startup reader PROGRAM_DIRECTORY | bench_startup bare
+#include "mainform/tform1.h"
+#include "support/apptitle.h"
+#include "support/errorreport.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Quits at the first paint of the watched window and reports the time since launch.
+class FirstPaintWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            report();
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void report() {
+        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        const char* launch = std::getenv("BENCH_LAUNCH_NS");
+        if (launch)
+            std::printf("startup_ms %.3f\n", (now - std::atoll(launch)) / 1e6);
+    }
+
+    bool m_seen = false;
+};
+
+std::unique_ptr<QMainWindow> bareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    for (const char* title :
+         {"&File", "&Search", "&Books", "Book&marks", "&Copy", "&Options", "&Help"})
+        window->menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Entry"));
+    return window;
+}
+
+std::unique_ptr<QMainWindow> readerWindow(const QString& programDirectory) {
+    QApplication::setApplicationDisplayName(applicationTitle());
+    auto window = std::make_unique<TForm1>(programDirectory);
+    TForm1* form = window.get();
+    runHandler([form] { form->FormCreate(); });
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const bool reader = arguments.value(1) == QLatin1String("reader");
+    if (!reader && arguments.value(1) != QLatin1String("bare")) {
+        std::fprintf(stderr,
+                     "usage: bench_startup reader PROGRAM_DIRECTORY | bench_startup bare\n");
+        return 2;
+    }
+    std::unique_ptr<QMainWindow> window = reader ? readerWindow(arguments.value(2)) : bareWindow();
+    FirstPaintWatcher watcher;
+    window->installEventFilter(&watcher);
+    window->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs the text view's benchmarks side by side with what they are measured against and prints,
+# for each performance goal, our figure, the reference figure, their ratio and PASS or MISS.
+# Usage: bench/compare.sh [BUILD_DIR]   (default build/; builds nothing itself)
+# RUNS (default 5) sets how many runs each median is taken over; QPlainTextEdit, which takes
+# seconds per opening, runs PTE_RUNS times (default 3).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:-$here/../build}" && pwd)"
+runs="${RUNS:-5}"
+pte_runs="${PTE_RUNS:-3}"
+data="$here/data"
+export QT_QPA_PLATFORM=offscreen
+export BENCH_BIG_BOOK="$data/book-100m.zip"
+export BENCH_SMALL_BOOK="$data/book-100k.zip"
+
+for tool in bench_textview bench_openmemory bench_startup; do
+    [ -x "$build/bench/$tool" ] || { echo "missing $build/bench/$tool: build it first" >&2; exit 1; }
+done
+[ -f "$BENCH_BIG_BOOK" ] || python3 "$here/make-book.py" book-100m --size 100000000
+[ -f "$BENCH_SMALL_BOOK" ] || python3 "$here/make-book.py" book-100k --size 100000
+
+results="$(mktemp)"
+trap 'rm -f "$results" "$results".*.json' EXIT
+now_ns() { date +%s%N; }
+record() { echo "$1 $2" >>"$results"; }
+
+echo "Timing unzip -p ($runs runs)..." >&2
+for _ in $(seq "$runs"); do
+    start=$(now_ns)
+    unzip -p "$BENCH_BIG_BOOK" >/dev/null
+    record unzip_ms "$(( ($(now_ns) - start) / 1000 ))e-3"
+done
+
+echo "Running bench_textview..." >&2
+"$build/bench/bench_textview" --benchmark_filter='openBook/|repaintPage' \
+    --benchmark_repetitions="$runs" --benchmark_format=json 2>/dev/null >"$results.open.json"
+"$build/bench/bench_textview" --benchmark_filter='openBookInPlainTextEdit' \
+    --benchmark_repetitions="$pte_runs" --benchmark_format=json 2>/dev/null >"$results.pte.json"
+
+echo "Measuring memory..." >&2
+for _ in $(seq "$runs"); do
+    "$build/bench/bench_openmemory" reader "$BENCH_BIG_BOOK" 2>/dev/null | sed 's/^/reader_/' >>"$results"
+done
+"$build/bench/bench_openmemory" plaintextedit "$BENCH_BIG_BOOK" 2>/dev/null | sed 's/^/pte_/' >>"$results"
+
+echo "Timing start-up ($runs runs each, alternating)..." >&2
+for _ in $(seq "$runs"); do
+    for kind in bare reader; do
+        BENCH_LAUNCH_NS=$(now_ns) "$build/bench/bench_startup" "$kind" "$build" 2>/dev/null \
+            | sed "s/^/${kind}_/" >>"$results"
+    done
+done
+
+python3 - "$results" "$results.open.json" "$results.pte.json" <<'PY'
+import json, statistics, sys
+
+values = {}
+for line in open(sys.argv[1]):
+    key, value = line.split()
+    values.setdefault(key, []).append(float(value))
+
+def median(key):
+    return statistics.median(values[key])
+
+def bench_median(path, name, unit_ms):
+    runs = [b for b in json.load(open(path))["benchmarks"]
+            if b.get("run_name", "").startswith(name) and b.get("run_type") == "iteration"]
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    times = [b["real_time"] * scale[b["time_unit"]] for b in runs]
+    return statistics.median(times) if unit_ms else statistics.median(times) * 1e3
+
+open_ms = bench_median(sys.argv[2], "openBook/big", True)
+pte_ms = bench_median(sys.argv[3], "openBookInPlainTextEdit/big", True)
+repaint_small_us = bench_median(sys.argv[2], "repaintPage/small", False)
+repaint_big_us = bench_median(sys.argv[2], "repaintPage/big", False)
+unzip_ms = median("unzip_ms")
+text_mb = median("reader_text_bytes") / 1e6
+peak_mb = median("reader_peak_growth_bytes") / 1e6
+kept_mb = median("reader_kept_growth_bytes") / 1e6
+pte_peak_mb = median("pte_peak_growth_bytes") / 1e6
+bare_ms = median("bare_startup_ms")
+reader_ms = median("reader_startup_ms")
+
+rows = [
+    # goal, ours, reference, ratio, limit, lower ratio passes
+    ("open vs unzip -p", f"{open_ms:.1f} ms", f"{unzip_ms:.1f} ms", open_ms / unzip_ms, 0.5),
+    ("open vs QPlainTextEdit", f"{open_ms:.1f} ms", f"{pte_ms:.1f} ms", open_ms / pte_ms, 1 / 20),
+    ("memory growth (peak) vs text", f"{peak_mb:.1f} MB", f"{text_mb:.1f} MB", peak_mb / text_mb, 1.5),
+    ("repaint 100 MB vs 100 KB", f"{repaint_big_us:.0f} us", f"{repaint_small_us:.0f} us",
+     repaint_big_us / repaint_small_us, 1.2),
+    ("start-up vs bare QMainWindow", f"{reader_ms:.1f} ms", f"{bare_ms:.1f} ms",
+     reader_ms / bare_ms, 1.3),
+]
+print(f"{'goal':32} {'ours':>12} {'reference':>12} {'ratio':>8} {'goal':>8}  result")
+for goal, ours, reference, ratio, limit in rows:
+    verdict = "PASS" if ratio <= limit else "MISS"
+    print(f"{goal:32} {ours:>12} {reference:>12} {ratio:8.3f} {'<= ' + format(limit, '.3g'):>8}  {verdict}")
+print()
+print(f"open is {pte_ms / open_ms:.1f} x faster than QPlainTextEdit (goal: at least 20 x)")
+print(f"memory growth: peak {peak_mb / text_mb:.2f} x the text, kept {kept_mb / text_mb:.2f} x; "
+      f"QPlainTextEdit peak {pte_peak_mb / text_mb:.2f} x")
+PY

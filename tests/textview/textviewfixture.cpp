@@ -1,0 +1,51 @@
+#include "textviewfixture.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QTest>
+#include <cstring>
+
+namespace {
+
+constexpr int kLeftIndent = 20;
+
+} // namespace
+
+char* toString(const TextPosition& position) {
+    return qstrdup(QByteArray("(" + QByteArray::number(position.line) + ", " +
+                              QByteArray::number(position.column) + ")")
+                       .constData());
+}
+
+TextBuffer bufferOf(QByteArrayView bytes) {
+    TextBuffer buffer = TextBuffer::allocate(static_cast<std::size_t>(bytes.size()));
+    if (!bytes.isEmpty())
+        std::memcpy(buffer.data(), bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return buffer;
+}
+
+QTestEventList keyClicks(std::initializer_list<KeyPress> presses) {
+    QTestEventList events;
+    for (const KeyPress& press : presses)
+        for (int i = 0; i < press.times; ++i)
+            events.addKeyClick(press.key, press.modifiers);
+    return events;
+}
+
+std::unique_ptr<TextView> shownView(QByteArrayView text, int wholeLines) {
+    auto view = std::make_unique<TextView>();
+    view->load(bufferOf(text));
+    const int lineHeight = QFontMetrics(view->textFont()).height();
+    view->resize(400, wholeLines * lineHeight + lineHeight / 2 + 2 * view->frameWidth());
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        return nullptr;
+    return view;
+}
+
+QPoint pointAt(const TextView& view, int line, int displayColumn) {
+    const qreal cellWidth = QFontMetricsF(view.textFont()).horizontalAdvance(QLatin1Char('x'));
+    const int lineHeight = QFontMetrics(view.textFont()).height();
+    const int x = kLeftIndent + qRound(displayColumn * cellWidth) + 1;
+    return {x, (line - view.topLine()) * lineHeight + lineHeight / 2};
+}

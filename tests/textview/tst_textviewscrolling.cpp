@@ -1,0 +1,128 @@
+#include "textviewfixture.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kWholeLines = 31;
+
+QByteArray numberedLines(int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "line " + QByteArray::number(i) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+class TextViewScrollingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void wholeLinesFit();
+    void jumpToLine_data();
+    void jumpToLine();
+    void setCaretLine_data();
+    void setCaretLine();
+    void setCaretLineKeepsColumnPastShortLines();
+    void setCaretLineOnEmptyText();
+    void topLineReachesTheLastLine();
+
+private:
+    std::unique_ptr<TextView> m_view;
+};
+
+void TextViewScrollingTest::init() {
+    m_view = shownView(numberedLines(1000), kWholeLines);
+    QVERIFY(m_view);
+}
+
+void TextViewScrollingTest::cleanup() {
+    m_view.reset();
+}
+
+void TextViewScrollingTest::wholeLinesFit() {
+    QCOMPARE(m_view->visibleLineCount(), kWholeLines);
+    QCOMPARE(m_view->lineCount(), 1000);
+    QCOMPARE(m_view->topLine(), 0);
+}
+
+void TextViewScrollingTest::jumpToLine_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<int>("topLine");
+    QTest::newRow("middle of the text") << 100 << 100 << 85;
+    QTest::newRow("near the start") << 10 << 10 << 0;
+    QTest::newRow("first line that can be centred") << 16 << 16 << 1;
+    QTest::newRow("centring would give top 0") << 15 << 15 << 0;
+    QTest::newRow("last line") << 999 << 999 << 984;
+    QTest::newRow("past the end centres the last line") << 5000 << 999 << 984;
+    QTest::newRow("negative means line 0") << -7 << 0 << 0;
+}
+
+void TextViewScrollingTest::jumpToLine() {
+    QFETCH(int, line);
+    QFETCH(int, caretLine);
+    QFETCH(int, topLine);
+    m_view->setCaretPosition({500, 4});
+    m_view->jumpToLine(line);
+    QCOMPARE(m_view->caretPosition(), (TextPosition{caretLine, 0}));
+    QCOMPARE(m_view->topLine(), topLine);
+}
+
+void TextViewScrollingTest::setCaretLine_data() {
+    QTest::addColumn<int>("topBefore");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<int>("topLine");
+    QTest::newRow("above the view becomes the top line") << 200 << 150 << 150 << 150;
+    QTest::newRow("first visible line") << 200 << 200 << 200 << 200;
+    QTest::newRow("inside the view") << 200 << 215 << 215 << 200;
+    QTest::newRow("last whole line") << 200 << 230 << 230 << 200;
+    QTest::newRow("below the view becomes the last whole line") << 200 << 231 << 231 << 201;
+    QTest::newRow("far below") << 0 << 250 << 250 << 220;
+    QTest::newRow("less than k from the start") << 0 << 30 << 30 << 0;
+    QTest::newRow("past the end is the last line") << 0 << 1000 << 999 << 969;
+    QTest::newRow("below 0 is line 0") << 200 << -1 << 0 << 0;
+}
+
+void TextViewScrollingTest::setCaretLine() {
+    QFETCH(int, topBefore);
+    QFETCH(int, line);
+    QFETCH(int, caretLine);
+    QFETCH(int, topLine);
+    m_view->setCaretPosition({topBefore, 3});
+    m_view->setTopLine(topBefore);
+    m_view->setCaretLine(line);
+    QCOMPARE(m_view->caretPosition(), (TextPosition{caretLine, 3}));
+    QCOMPARE(m_view->topLine(), topLine);
+}
+
+void TextViewScrollingTest::setCaretLineKeepsColumnPastShortLines() {
+    m_view->load(bufferOf("a long first line\r\nab\r\nanother long line"));
+    m_view->setCaretPosition({0, 12});
+    m_view->setCaretLine(1);
+    QCOMPARE(m_view->caretPosition(), (TextPosition{1, 12}));
+    m_view->setCaretLine(2);
+    QCOMPARE(m_view->caretPosition(), (TextPosition{2, 12}));
+}
+
+void TextViewScrollingTest::setCaretLineOnEmptyText() {
+    m_view->clear();
+    m_view->setCaretLine(5);
+    QCOMPARE(m_view->caretPosition().line, 0);
+    QCOMPARE(m_view->topLine(), 0);
+}
+
+void TextViewScrollingTest::topLineReachesTheLastLine() {
+    m_view->setTopLine(999);
+    QCOMPARE(m_view->topLine(), 999);
+    m_view->setTopLine(1200);
+    QCOMPARE(m_view->topLine(), 999);
+    m_view->setTopLine(-4);
+    QCOMPARE(m_view->topLine(), 0);
+}
+
+QTEST_MAIN(TextViewScrollingTest)
+#include "tst_textviewscrolling.moc"
