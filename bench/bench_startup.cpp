@@ -1,11 +1,9 @@
 // Start-up to the shown window: the reader's main window, built and started as the program does
-// it, against a bare QMainWindow with a menu bar. The process quits at the window's first paint
-// and prints how long that took since the moment in BENCH_LAUNCH_NS (CLOCK_REALTIME
+// it (startReader), against a bare QMainWindow with a menu bar. The process quits at the window's
+// first paint and prints how long that took since the moment in BENCH_LAUNCH_NS (CLOCK_REALTIME
 // nanoseconds, taken by the caller just before starting the process).
 // Usage: bench_startup reader PROGRAM_DIRECTORY | bench_startup bare
-#include "mainform/tform1.h"
-#include "support/apptitle.h"
-#include "support/errorreport.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -50,14 +48,6 @@ std::unique_ptr<QMainWindow> bareWindow() {
     return window;
 }
 
-std::unique_ptr<QMainWindow> readerWindow(const QString& programDirectory) {
-    QApplication::setApplicationDisplayName(applicationTitle());
-    auto window = std::make_unique<TForm1>(programDirectory);
-    TForm1* form = window.get();
-    runHandler([form] { form->FormCreate(); });
-    return window;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +59,11 @@ int main(int argc, char** argv) {
                      "usage: bench_startup reader PROGRAM_DIRECTORY | bench_startup bare\n");
         return 2;
     }
-    std::unique_ptr<QMainWindow> window = reader ? readerWindow(arguments.value(2)) : bareWindow();
+    std::unique_ptr<QMainWindow> window;
+    if (reader)
+        window = startReader(arguments.value(2));
+    else
+        window = bareWindow();
     FirstPaintWatcher watcher;
     window->installEventFilter(&watcher);
     window->show();

@@ -66,14 +66,16 @@ bool matchesChecksum(const TextBuffer& text, const zip_stat_t& stat) {
 FirstMember readStoredOrDeflated(zip_t* archive, const zip_stat_t& stat) {
     FirstMember member{ArchiveStatus::NotExtracted, {}};
     const bool deflated = stat.comp_method == kDeflated;
-    if (deflated ? stat.size > stat.comp_size * kDeflateMaxRatio + 1024 : stat.size != stat.comp_size)
+    if (deflated ? stat.size > stat.comp_size * kDeflateMaxRatio + 1024
+                 : stat.size != stat.comp_size)
         return member;
 
     ZipFile file(zip_fopen_index(archive, 0, ZIP_FL_COMPRESSED));
     TextBuffer raw = TextBuffer::allocate(stat.comp_size);
     if (!file || (stat.comp_size > 0 && raw.isEmpty()))
         return member;
-    if (readFully(file.get(), raw.data(), stat.comp_size) != static_cast<std::int64_t>(stat.comp_size))
+    if (readFully(file.get(), raw.data(), stat.comp_size) !=
+        static_cast<std::int64_t>(stat.comp_size))
         return member;
 
     TextBuffer text = deflated ? TextBuffer::allocate(stat.size) : std::move(raw);
@@ -83,8 +85,8 @@ FirstMember readStoredOrDeflated(zip_t* archive, const zip_stat_t& stat) {
         std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
             libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
         std::size_t produced = 0;
-        const auto result = libdeflate_deflate_decompress(
-            inflater.get(), raw.data(), raw.size(), text.data(), text.size(), &produced);
+        const auto result = libdeflate_deflate_decompress(inflater.get(), raw.data(), raw.size(),
+                                                          text.data(), text.size(), &produced);
         if (result != LIBDEFLATE_SUCCESS || produced != stat.size)
             return member;
     }

@@ -22,7 +22,8 @@ std::optional<TextBuffer> extractBookText(const QString& archivePath, QWidget* d
         throw ReaderError(QStringLiteral("The book in %1 is too large to open").arg(archivePath));
     case ArchiveStatus::UnknownMethod: {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zip Error"),
-                        QStringLiteral("Unknown Compression Method"), QMessageBox::Ok, dialogParent);
+                        QStringLiteral("Unknown Compression Method"), QMessageBox::Ok,
+                        dialogParent);
         box.exec();
         return std::nullopt;
     }

@@ -9,7 +9,9 @@ constexpr std::uint32_t kMenuText = 16769476;
 constexpr std::uint32_t kHighlight = 16753994;
 constexpr std::uint32_t kHighlightText = 0;
 
-QString css(std::uint32_t ref) { return colorFromRef(ref).name(); }
+QString css(std::uint32_t ref) {
+    return colorFromRef(ref).name();
+}
 
 } // namespace
 

@@ -13,7 +13,9 @@ void PaneSplitter::setPosition(int position) {
     applyPosition();
 }
 
-QColor PaneSplitter::color() const { return palette().color(QPalette::Window); }
+QColor PaneSplitter::color() const {
+    return palette().color(QPalette::Window);
+}
 
 void PaneSplitter::setColor(const QColor& color) {
     QPalette colored = palette();

@@ -62,11 +62,17 @@ void TForm1::timerTimer() {
     openBooksPopup();
 }
 
-void TForm1::BtnBlankButton3Click() { openBooksPopup(); }
+void TForm1::BtnBlankButton3Click() {
+    openBooksPopup();
+}
 
-void TForm1::MenuItem4Click() { close(); }
+void TForm1::MenuItem4Click() {
+    close();
+}
 
-void TForm1::openBooksPopup() { popupkirjat->popup(booksPopupPoint(frameGeometry())); }
+void TForm1::openBooksPopup() {
+    popupkirjat->popup(booksPopupPoint(frameGeometry()));
+}
 
 // One entry in BOOKS and one in the books popup for every listed archive that is present.
 void TForm1::buildBookEntries() {

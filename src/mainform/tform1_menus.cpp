@@ -91,7 +91,8 @@ void TForm1::createMenus() {
         ->setIcon(QIcon(kPictures + QStringLiteral("exit.png")));
 
     QMenu* search = addMenu(mainmenu, QStringLiteral("MenuItem5"), QStringLiteral("&SEARCH"));
-    QAction* find = addEntry(search, QStringLiteral("MenuItem6"), QStringLiteral("&Find..."), nullptr);
+    QAction* find =
+        addEntry(search, QStringLiteral("MenuItem6"), QStringLiteral("&Find..."), nullptr);
     find->setIcon(QIcon(kPictures + QStringLiteral("search.png")));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     addEntry(search, QStringLiteral("MenuItem7"), QStringLiteral("&Search again"), nullptr)

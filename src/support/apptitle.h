@@ -3,4 +3,6 @@
 #include <QString>
 
 // Names the taskbar entry and captions every message box of the reader.
-inline QString applicationTitle() { return QStringLiteral("Brindlow E-Reader"); }
+inline QString applicationTitle() {
+    return QStringLiteral("Brindlow E-Reader");
+}

@@ -33,6 +33,10 @@ TextBuffer TextBuffer::allocate(std::size_t size) {
     return buffer;
 }
 
-void TextBuffer::truncate(std::size_t size) { m_size = std::min(m_size, size); }
+void TextBuffer::truncate(std::size_t size) {
+    m_size = std::min(m_size, size);
+}
 
-void TextBuffer::Release::operator()(char* data) const { std::free(data); }
+void TextBuffer::Release::operator()(char* data) const {
+    std::free(data);
+}

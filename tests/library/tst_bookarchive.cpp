@@ -14,7 +14,6 @@ namespace {
 
 const QByteArray kText = "CHAPTER I\r\nThe \x93lantern\x94 moths\tflew.\r\n";
 
-
 } // namespace
 
 Q_DECLARE_METATYPE(ArchiveStatus)
@@ -47,9 +46,10 @@ void TestBookArchive::extractsFirstMember_data() {
         << QList<ZipMember>{{"z.txt", "first", M::Deflated}, {"a.txt", "second", M::Deflated}}
         << QByteArray("first");
     QTest::newRow("empty member") << QList<ZipMember>{{"empty.txt", "", M::Stored}} << QByteArray();
-    QTest::newRow("binary first")
-        << QList<ZipMember>{{"pic.bmp", QByteArray("BM\0\0x", 5), M::Deflated}, {"t.txt", "t"}}
-        << QByteArray("BM\0\0x", 5);
+    QTest::newRow("binary first") << QList<ZipMember>{{"pic.bmp", QByteArray("BM\0\0x", 5),
+                                                       M::Deflated},
+                                                      {"t.txt", "t"}}
+                                  << QByteArray("BM\0\0x", 5);
     const QByteArray big = QByteArray("All work and no play.\r\n").repeated(40000);
     QTest::newRow("large") << QList<ZipMember>{{"big.txt", big, M::Deflated}} << big;
 }
@@ -111,19 +111,20 @@ void TestBookArchive::failures_data() {
     QTest::newRow("no members") << ArchiveMaker([rawFile](const QString& p) {
         rawFile(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'))(p);
     }) << ArchiveStatus::NoMembers;
-    QTest::newRow("unknown method") << patched(ZipField::Method, 50) << ArchiveStatus::UnknownMethod;
+    QTest::newRow("unknown method")
+        << patched(ZipField::Method, 50) << ArchiveStatus::UnknownMethod;
     QTest::newRow("implode") << patched(ZipField::Method, 6) << ArchiveStatus::UnknownMethod;
     QTest::newRow("encrypted") << patched(ZipField::Flags, 1) << ArchiveStatus::NotExtracted;
-    QTest::newRow("checksum mismatch") << patched(ZipField::Crc, 0x12345678)
-                                       << ArchiveStatus::NotExtracted;
-    QTest::newRow("declared size too small") << patched(ZipField::UncompressedSize, 5)
-                                             << ArchiveStatus::NotExtracted;
-    QTest::newRow("declared size too large") << patched(ZipField::UncompressedSize, 60)
-                                             << ArchiveStatus::NotExtracted;
+    QTest::newRow("checksum mismatch")
+        << patched(ZipField::Crc, 0x12345678) << ArchiveStatus::NotExtracted;
+    QTest::newRow("declared size too small")
+        << patched(ZipField::UncompressedSize, 5) << ArchiveStatus::NotExtracted;
+    QTest::newRow("declared size too large")
+        << patched(ZipField::UncompressedSize, 60) << ArchiveStatus::NotExtracted;
     QTest::newRow("declared size beyond any deflate ratio")
         << patched(ZipField::UncompressedSize, 200'000'000) << ArchiveStatus::NotExtracted;
-    QTest::newRow("larger than a book") << patched(ZipField::UncompressedSize, 0xFFFFFFF0)
-                                        << ArchiveStatus::TooLarge;
+    QTest::newRow("larger than a book")
+        << patched(ZipField::UncompressedSize, 0xFFFFFFF0) << ArchiveStatus::TooLarge;
     QTest::newRow("folder entry") << ArchiveMaker([](const QString& p) {
         writeZip(p, {{"chapters/", "", ZipMember::Method::Stored}, {"book.txt", kText}});
     }) << ArchiveStatus::NotExtracted;

@@ -34,8 +34,8 @@ void TestBookEntries::captions_data() {
     QTest::addColumn<QStringList>("captions");
     const QString galva = QStringLiteral("LETTERS FROM GALVADOR");
     const QString lmoth = QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN");
-    QTest::newRow("in list order") << QStringList{"galva.zip", "lmoth.zip"}
-                                   << QStringList{galva, lmoth};
+    QTest::newRow("in list order")
+        << QStringList{"galva.zip", "lmoth.zip"} << QStringList{galva, lmoth};
     QTest::newRow("missing archive leaves no gap")
         << QStringList{"orcsum.zip", "galva.zip", "orcwin.zip", "lmoth.zip"}
         << QStringList{galva, lmoth};

@@ -1,7 +1,6 @@
+#include "app/startup.h"
 #include "mainform/panesplitter.h"
-#include "mainform/tform1.h"
 #include "programdirectory.h"
-#include "support/errorreport.h"
 #include "support/messageboxrecorder.h"
 #include "textview/textview.h"
 
@@ -70,8 +69,7 @@ void TestBookOpening::cleanup() {
 }
 
 void TestBookOpening::start() {
-    m_form = std::make_unique<TForm1>(m_program->path());
-    runHandler([this] { m_form->FormCreate(); });
+    m_form = startReader(m_program->path());
 }
 
 QAction* TestBookOpening::entry(const QString& caption) const {
@@ -93,12 +91,12 @@ void TestBookOpening::entriesFollowFilesList_data() {
     const QString galva = QStringLiteral("LETTERS FROM GALVADOR");
     const QString lmoth = QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN");
     QTest::newRow("CR LF") << QByteArray("galva.zip\r\nlmoth.zip\r\n") << QStringList{galva, lmoth};
-    QTest::newRow("mixed line ends") << QByteArray("lmoth.zip\ngalva.zip\rlmoth.zip")
-                                     << QStringList{lmoth, galva, lmoth};
-    QTest::newRow("missing archive skipped") << QByteArray("cindr.zip\r\ngalva.zip\r\n")
-                                             << QStringList{galva};
-    QTest::newRow("NUL ends the list") << QByteArray("galva.zip\r\n\0lmoth.zip\r\n", 24)
-                                       << QStringList{galva};
+    QTest::newRow("mixed line ends")
+        << QByteArray("lmoth.zip\ngalva.zip\rlmoth.zip") << QStringList{lmoth, galva, lmoth};
+    QTest::newRow("missing archive skipped")
+        << QByteArray("cindr.zip\r\ngalva.zip\r\n") << QStringList{galva};
+    QTest::newRow("NUL ends the list")
+        << QByteArray("galva.zip\r\n\0lmoth.zip\r\n", 24) << QStringList{galva};
     QTest::newRow("empty") << QByteArray() << QStringList{};
 }
 

@@ -64,8 +64,8 @@ void TestMainWindow::menuBar() {
     QStringList captions;
     for (const QAction* menu : m_form->mainmenu->actions())
         captions.append(menu->text());
-    QCOMPARE(captions, (QStringList{"&FILE", "&SEARCH", "&BOOKS", "BOOK&MARKS", "&COPY",
-                                    "&OPTIONS", "&HELP"}));
+    QCOMPARE(captions, (QStringList{"&FILE", "&SEARCH", "&BOOKS", "BOOK&MARKS", "&COPY", "&OPTIONS",
+                                    "&HELP"}));
 }
 
 void TestMainWindow::menuEntries_data() {
@@ -74,12 +74,10 @@ void TestMainWindow::menuEntries_data() {
     QTest::newRow("FILE") << 0 << QStringList{"&Print..", "-", "E&xit"};
     QTest::newRow("SEARCH") << 1 << QStringList{"&Find...", "&Search again"};
     QTest::newRow("BOOKS") << 2 << QStringList{};
-    QTest::newRow("BOOKMARKS") << 3
-                               << QStringList{"&Add  bookmark", "&Delete  bookmark", "-"};
+    QTest::newRow("BOOKMARKS") << 3 << QStringList{"&Add  bookmark", "&Delete  bookmark", "-"};
     QTest::newRow("COPY") << 4 << QStringList{"&Copy"};
-    QTest::newRow("OPTIONS") << 5
-                             << QStringList{"&Font", "D&efault font", "&Colors", "Def&ault colors",
-                                            "&Show toolbar", "&Hide caret"};
+    QTest::newRow("OPTIONS") << 5 << QStringList{"&Font",           "D&efault font", "&Colors",
+                                                 "Def&ault colors", "&Show toolbar", "&Hide caret"};
     QTest::newRow("HELP") << 6 << QStringList{"&Help", "&About", "&More E-Readers"};
 }
 
@@ -113,12 +111,16 @@ void TestMainWindow::toolbarButtons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("tooltip");
-    const char* rows[][2] = {{"BtnBlankButton3", "Books"},      {"btbmkplus", "Add bookmark"},
-                             {"btbmkminus", "Delete bookmark"}, {"BtnBlankButton1", "Search"},
+    const char* rows[][2] = {{"BtnBlankButton3", "Books"},
+                             {"btbmkplus", "Add bookmark"},
+                             {"btbmkminus", "Delete bookmark"},
+                             {"BtnBlankButton1", "Search"},
                              {"BtnBlankButton2", "Search again"},
                              {"BtnBlankButton6", "Copy to clipboard"},
-                             {"BtnPrint", "Print"},             {"BtnFont", "Font"},
-                             {"btcolors", "Colors"},            {"BtnBlankButton5", "Help"}};
+                             {"BtnPrint", "Print"},
+                             {"BtnFont", "Font"},
+                             {"btcolors", "Colors"},
+                             {"BtnBlankButton5", "Help"}};
     int x = 4;
     for (const auto& row : rows) {
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << x << QString::fromLatin1(row[1]);

@@ -1,7 +1,7 @@
 #include "messageboxrecorder.h"
 
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 
 MessageBoxRecorder::MessageBoxRecorder() {
     connect(&m_poll, &QTimer::timeout, this, &MessageBoxRecorder::answerOpenBox);

@@ -16,13 +16,20 @@ void TestErrorReport::periodRule_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter gains a period") << "Cannot open file /b/files.txt"
                                            << "Cannot open file /b/files.txt.";
-    QTest::newRow("exclamation mark does not") << "Not a valid zip file!" << "Not a valid zip file!";
-    QTest::newRow("period stays single") << "Done." << "Done.";
-    QTest::newRow("comma does not") << "a," << "a,";
-    QTest::newRow("slash does") << "a/" << "a/.";
-    QTest::newRow("quote does not") << "'x'" << "'x'";
-    QTest::newRow("digit does") << "Index 0" << "Index 0.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("exclamation mark does not") << "Not a valid zip file!"
+                                               << "Not a valid zip file!";
+    QTest::newRow("period stays single") << "Done."
+                                         << "Done.";
+    QTest::newRow("comma does not") << "a,"
+                                    << "a,";
+    QTest::newRow("slash does") << "a/"
+                                << "a/.";
+    QTest::newRow("quote does not") << "'x'"
+                                    << "'x'";
+    QTest::newRow("digit does") << "Index 0"
+                                << "Index 0.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestErrorReport::periodRule() {

@@ -33,9 +33,9 @@ void TestTextFile::splitsLines_data() {
     QTest::newRow("NUL ends the text") << QByteArray("a\nb\0c\nd", 7) << QStringList{"a", "b"};
     QTest::newRow("NUL first") << QByteArray("\0a", 2) << QStringList();
     QTest::newRow("blanks kept") << QByteArray(" galva.zip \n") << QStringList{" galva.zip "};
-    QTest::newRow("Windows-1252")
-        << QByteArray("caf\xE9 \x93quoted\x94 \x97 end")
-        << QStringList{QStringLiteral("caf\u00E9 \u201Cquoted\u201D \u2014 end")};
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x93quoted\x94 \x97 end")
+                                  << QStringList{
+                                         QStringLiteral("caf\u00E9 \u201Cquoted\u201D \u2014 end")};
 }
 
 void TestTextFile::splitsLines() {

@@ -5,7 +5,8 @@
 
 void writeZip(const QString& path, const QList<ZipMember>& members) {
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
         qFatal("cannot create %s", qPrintable(path));
     for (const ZipMember& member : members) {
@@ -14,7 +15,8 @@ void writeZip(const QString& path, const QList<ZipMember>& members) {
         const zip_int64_t index = zip_file_add(archive, member.name.constData(), source, 0);
         if (index < 0)
             qFatal("cannot add %s", member.name.constData());
-        const auto method = member.method == ZipMember::Method::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+        const auto method =
+            member.method == ZipMember::Method::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0);
     }
     if (zip_close(archive) != 0)

@@ -1,0 +1,19 @@
+#include "startup.h"
+
+#include "support/apptitle.h"
+#include "support/errorreport.h"
+
+#include <QApplication>
+#include <QIcon>
+
+std::unique_ptr<TForm1> startReader(const QString& programDirectory) {
+    QApplication::setApplicationName(QStringLiteral("brindlow"));
+    QApplication::setApplicationDisplayName(applicationTitle());
+    QIcon icon(QStringLiteral(":/brindlow.png"));
+    icon.addFile(QStringLiteral(":/brindlow-256.png"));
+    QApplication::setWindowIcon(icon);
+
+    auto Form1 = std::make_unique<TForm1>(programDirectory);
+    runHandler([form = Form1.get()] { form->FormCreate(); });
+    return Form1;
+}
