@@ -1,6 +1,6 @@
 // Start-up to the shown window: the reader's main window, built and started as the program does
 // it (startReader), against a bare QMainWindow with a menu bar. The process quits at the window's
-// first paint and prints how long that took since the moment in BENCH_LAUNCH_NS (CLOCK_REALTIME
+// first painting and prints how long that took since the moment in BENCH_LAUNCH_NS (CLOCK_REALTIME
 // nanoseconds, taken by the caller just before starting the process).
 // Usage: bench_startup reader PROGRAM_DIRECTORY | bench_startup bare
 #include "app/startup.h"
@@ -15,14 +15,25 @@
 
 namespace {
 
-// Quits at the first paint of the watched window and reports the time since launch.
+// Waits for the first paint of any widget of the watched window; once that paint pass is over,
+// reports the time since launch and quits. The window itself may never paint: its children
+// cover it.
 class FirstPaintWatcher : public QObject {
 public:
+    explicit FirstPaintWatcher(const QWidget* window)
+        : m_window(window) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !m_seen && widget && widget->window() == m_window) {
             m_seen = true;
-            report();
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    report();
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -37,6 +48,7 @@ private:
             std::printf("startup_ms %.3f\n", (now - std::atoll(launch)) / 1e6);
     }
 
+    const QWidget* m_window;
     bool m_seen = false;
 };
 
@@ -64,8 +76,8 @@ int main(int argc, char** argv) {
         window = startReader(arguments.value(2));
     else
         window = bareWindow();
-    FirstPaintWatcher watcher;
-    window->installEventFilter(&watcher);
+    FirstPaintWatcher watcher(window.get());
+    application.installEventFilter(&watcher);
     window->show();
     return QApplication::exec();
 }

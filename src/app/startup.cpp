@@ -9,9 +9,7 @@
 std::unique_ptr<TForm1> startReader(const QString& programDirectory) {
     QApplication::setApplicationName(QStringLiteral("brindlow"));
     QApplication::setApplicationDisplayName(applicationTitle());
-    QIcon icon(QStringLiteral(":/brindlow.png"));
-    icon.addFile(QStringLiteral(":/brindlow-256.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brindlow.png")));
 
     auto Form1 = std::make_unique<TForm1>(programDirectory);
     runHandler([form = Form1.get()] { form->FormCreate(); });

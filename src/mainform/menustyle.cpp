@@ -2,6 +2,8 @@
 
 #include "support/colorref.h"
 
+#include <QWidget>
+
 namespace {
 
 constexpr std::uint32_t kMenu = 10768896;
@@ -9,21 +11,16 @@ constexpr std::uint32_t kMenuText = 16769476;
 constexpr std::uint32_t kHighlight = 16753994;
 constexpr std::uint32_t kHighlightText = 0;
 
-QString css(std::uint32_t ref) {
-    return colorFromRef(ref).name();
-}
-
 } // namespace
 
-QString menuStyleSheet() {
-    return QStringLiteral("QMenuBar { background: %1; color: %2; }"
-                          "QMenuBar::item { background: transparent; padding: 3px 8px; }"
-                          "QMenuBar::item:selected, QMenuBar::item:pressed { background: %3; "
-                          "color: %4; }"
-                          "QMenu { background: %1; color: %2; border: 1px solid %3; }"
-                          "QMenu::item { padding: 4px 24px 4px 28px; }"
-                          "QMenu::item:selected { background: %3; color: %4; }"
-                          "QMenu::separator { height: 1px; background: %2; margin: 3px 6px; }"
-                          "QMenu::icon { padding-left: 4px; }")
-        .arg(css(kMenu), css(kMenuText), css(kHighlight), css(kHighlightText));
+void applyMenuColors(QWidget* menu) {
+    QPalette colors = menu->palette();
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        colors.setColor(role, colorFromRef(kMenu));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        colors.setColor(role, colorFromRef(kMenuText));
+    colors.setColor(QPalette::Highlight, colorFromRef(kHighlight));
+    colors.setColor(QPalette::HighlightedText, colorFromRef(kHighlightText));
+    menu->setPalette(colors);
+    menu->setAutoFillBackground(true);
 }

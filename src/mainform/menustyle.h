@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
+class QWidget;
 
-// The colours of the menu bar and every popup menu: pale blue text on dark blue, the entry under
-// the mouse black on sky blue.
-QString menuStyleSheet();
+// Gives a menu bar or a popup menu the reader's menu colours: pale blue text on dark blue, the
+// entry under the mouse black on sky blue.
+void applyMenuColors(QWidget* menu);

@@ -60,9 +60,10 @@ QTreeWidget* createContentsTree(QWidget* parent) {
 } // namespace
 
 void TForm1::createLayout() {
-    QFont formFont(QStringLiteral("MS Sans Serif"));
+    // The form's small sans serif font, which the contents tree shows; the platform's own sans
+    // serif family stands in for "MS Sans Serif", which this platform lacks.
+    QFont formFont = font();
     formFont.setPixelSize(11);
-    formFont.setStyleHint(QFont::SansSerif);
     setFont(formFont);
 
     auto* central = new QWidget(this);

@@ -20,6 +20,7 @@ QAction* addSeparator(QMenu* menu, const QString& name) {
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
+    applyMenuColors(menu);
     menu->menuAction()->setObjectName(name);
     return menu;
 }
@@ -35,6 +36,7 @@ QAction* addCheckedEntry(QMenu* menu, const QString& name, const QString& captio
 QMenu* createPopup(QWidget* owner, const QString& name) {
     auto* menu = new QMenu(owner);
     menu->setObjectName(name);
+    applyMenuColors(menu);
     menu->setToolTipsVisible(false);
     return menu;
 }
@@ -83,6 +85,7 @@ void TForm1::createMenus() {
     mainmenu = menuBar();
     mainmenu->setObjectName(QStringLiteral("mainmenu"));
     mainmenu->setNativeMenuBar(false);
+    applyMenuColors(mainmenu);
 
     QMenu* file = addMenu(mainmenu, QStringLiteral("MenuItem3"), QStringLiteral("&FILE"));
     addEntry(file, QStringLiteral("MenuItem14"), QStringLiteral("&Print.."), nullptr);
@@ -124,6 +127,4 @@ void TForm1::createMenus() {
         ->setIcon(QIcon(kPictures + QStringLiteral("help.png")));
     addEntry(help, QStringLiteral("MenuItem11"), QStringLiteral("&About"), nullptr);
     addEntry(help, QStringLiteral("MenuItem25"), QStringLiteral("&More E-Readers"), nullptr);
-
-    setStyleSheet(menuStyleSheet());
 }
