@@ -48,6 +48,11 @@ QTreeWidget* createContentsTree(QWidget* parent) {
     tree->setIndentation(19);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setFrameShape(QFrame::NoFrame);
+    // The form's small sans serif font; the platform's own sans serif family stands in for
+    // "MS Sans Serif", which this platform lacks.
+    QFont formFont = tree->font();
+    formFont.setPixelSize(11);
+    tree->setFont(formFont);
     // The selection stays visible while the tree has no focus.
     QPalette colors = tree->palette();
     colors.setColor(QPalette::Base, colorFromRef(kSkyBlue));
@@ -60,11 +65,6 @@ QTreeWidget* createContentsTree(QWidget* parent) {
 } // namespace
 
 void TForm1::createLayout() {
-    // The form's small sans serif font, which the contents tree shows; the platform's own sans
-    // serif family stands in for "MS Sans Serif", which this platform lacks.
-    QFont formFont = font();
-    formFont.setPixelSize(11);
-    setFont(formFont);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
