@@ -21,6 +21,13 @@ qsizetype columnsWithin(qreal width) {
 
 } // namespace
 
+QFont designFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(13);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
 struct TextRenderer::PaintedLine {
     int index;
     std::string_view bytes;

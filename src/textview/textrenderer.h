@@ -14,10 +14,13 @@ class QRect;
 class SelectionGeometry;
 struct ColumnSpan;
 
+// The view's design font: Courier New, 13 pixels high.
+QFont designFont();
+
 // How the text looks. Colours of the selection and of the found-text mark are those the reader
 // sets: white on navy and lime on black.
 struct TextStyle {
-    QFont font;
+    QFont font = designFont();
     QColor text = Qt::black;
     QColor background = QColor(204, 230, 255);
     QColor selectionText = Qt::white;

@@ -9,18 +9,12 @@
 
 namespace {
 
-QFont defaultFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(13);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
-
-// The program may carry its own I-beam picture; otherwise the platform's serves.
+// The program may carry its own I-beam picture, its hot spot in the middle of the beam;
+// otherwise the platform's serves.
 QCursor textCursor() {
     const QString picture = QStringLiteral(":/ibeam.png");
     if (QFile::exists(picture))
-        return QCursor(QPixmap(picture));
+        return QCursor(QPixmap(picture), 15, 15);
     return QCursor(Qt::IBeamCursor);
 }
 
@@ -29,9 +23,6 @@ QCursor textCursor() {
 TextView::TextView(QWidget* parent)
     : QAbstractScrollArea(parent)
     , d(std::make_unique<State>(*this)) {
-    TextStyle style;
-    style.font = defaultFont();
-    d->renderer.setStyle(style);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setTracking(true);
@@ -149,10 +140,7 @@ QColor TextView::backgroundColor() const {
 }
 
 void TextView::setBackgroundColor(const QColor& color) {
-    TextStyle style = d->renderer.style();
-    style.background = color;
-    d->renderer.setStyle(style);
-    viewport()->update();
+    d->setStyle(&TextStyle::background, color);
 }
 
 QFont TextView::textFont() const {
@@ -160,11 +148,7 @@ QFont TextView::textFont() const {
 }
 
 void TextView::setTextFont(const QFont& font) {
-    TextStyle style = d->renderer.style();
-    style.font = font;
-    d->renderer.setStyle(style);
-    d->updateScrollRange();
-    viewport()->update();
+    d->setStyle(&TextStyle::font, font);
 }
 
 QColor TextView::textColor() const {
@@ -172,10 +156,7 @@ QColor TextView::textColor() const {
 }
 
 void TextView::setTextColor(const QColor& color) {
-    TextStyle style = d->renderer.style();
-    style.text = color;
-    d->renderer.setStyle(style);
-    viewport()->update();
+    d->setStyle(&TextStyle::text, color);
 }
 
 void TextView::setContextMenu(QMenu* menu) {

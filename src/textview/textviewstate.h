@@ -28,6 +28,15 @@ struct TextView::State {
     void selectTo(TextPosition anchor, TextPosition caret, SelectionMode mode);
     void move(CaretMove move, std::optional<SelectionMode> selecting);
 
+    // Changes one part of how the text looks; the page size follows the font.
+    template <typename Value> void setStyle(Value TextStyle::*part, const Value& value) {
+        TextStyle style = renderer.style();
+        style.*part = value;
+        renderer.setStyle(style);
+        updateScrollRange();
+        area.viewport()->update();
+    }
+
     // The text position under a point of the viewport, its column at most the line's length.
     TextPosition positionAt(QPoint point) const;
 
