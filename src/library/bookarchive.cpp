@@ -11,6 +11,10 @@ namespace {
 
 // Deflate cannot expand data by more than this, so a larger declared size is a lie.
 constexpr std::uint64_t kDeflateMaxRatio = 1032;
+// Real text packs to a third or a quarter of its size. A large member that claims to expand far
+// beyond that is built to exhaust memory (its line table alone could outgrow the text).
+constexpr std::uint64_t kLargeMember = std::uint64_t{64} << 20;
+constexpr std::uint64_t kTextMaxRatio = 100;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 
@@ -38,10 +42,23 @@ bool hasEndOfCentralDirectory(const QString& path) {
     return record >= 0;
 }
 
+// A file that cannot be read is one thing; anything else libzip refuses is a broken archive.
 ArchiveStatus statusOfOpenError(int error, const QString& path) {
-    if (error != ZIP_ER_NOZIP && error != ZIP_ER_INCONS)
+    switch (error) {
+    case ZIP_ER_OPEN:
+    case ZIP_ER_NOENT:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_MEMORY:
         return ArchiveStatus::CannotOpen;
-    return hasEndOfCentralDirectory(path) ? ArchiveStatus::Invalid : ArchiveStatus::Incomplete;
+    default:
+        return hasEndOfCentralDirectory(path) ? ArchiveStatus::Invalid : ArchiveStatus::Incomplete;
+    }
+}
+
+bool isTooLarge(const zip_stat_t& stat) {
+    return stat.size > kLargestBook ||
+           (stat.size > kLargeMember && stat.size / kTextMaxRatio > stat.comp_size);
 }
 
 // Reads up to size bytes; returns how many arrived, or -1 on an error of the archive.
@@ -84,6 +101,8 @@ FirstMember readStoredOrDeflated(zip_t* archive, const zip_stat_t& stat) {
             return member;
         std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
             libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+        if (!inflater)
+            return member;
         std::size_t produced = 0;
         const auto result = libdeflate_deflate_decompress(inflater.get(), raw.data(), raw.size(),
                                                           text.data(), text.size(), &produced);
@@ -120,7 +139,7 @@ FirstMember readMember(zip_t* archive, const zip_stat_t& stat, std::uint64_t arc
     if (stat.comp_method != kStored && stat.comp_method != kDeflated &&
         !zip_compression_method_supported(stat.comp_method, 0))
         return {ArchiveStatus::UnknownMethod, {}};
-    if (stat.size > kLargestBook)
+    if (isTooLarge(stat))
         return {ArchiveStatus::TooLarge, {}};
     if (stat.comp_method == kStored || stat.comp_method == kDeflated)
         return readStoredOrDeflated(archive, stat);

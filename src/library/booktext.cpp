@@ -1,15 +1,11 @@
 #include "booktext.h"
 
-#include "bookarchive.h"
 #include "support/readererror.h"
 
 #include <QMessageBox>
 
-std::optional<TextBuffer> extractBookText(const QString& archivePath, QWidget* dialogParent) {
-    FirstMember member = readFirstMember(archivePath);
+void raiseArchiveError(const FirstMember& member, const QString& archivePath) {
     switch (member.status) {
-    case ArchiveStatus::Extracted:
-        return std::move(member.text);
     case ArchiveStatus::CannotOpen:
         throw ReaderError::cannotOpenFile(archivePath);
     case ArchiveStatus::Incomplete:
@@ -18,6 +14,16 @@ std::optional<TextBuffer> extractBookText(const QString& archivePath, QWidget* d
         throw ReaderError(QStringLiteral("Not a valid zip file!"));
     case ArchiveStatus::NoMembers:
         throw ReaderError(QStringLiteral("Index %1 is out of range").arg(0));
+    default:
+        break;
+    }
+}
+
+std::optional<TextBuffer> takeBookText(FirstMember& member, const QString& archivePath,
+                                       QWidget* dialogParent) {
+    switch (member.status) {
+    case ArchiveStatus::Extracted:
+        return std::move(member.text);
     case ArchiveStatus::TooLarge:
         throw ReaderError(QStringLiteral("The book in %1 is too large to open").arg(archivePath));
     case ArchiveStatus::UnknownMethod: {
@@ -27,8 +33,7 @@ std::optional<TextBuffer> extractBookText(const QString& archivePath, QWidget* d
         box.exec();
         return std::nullopt;
     }
-    case ArchiveStatus::NotExtracted:
-        break;
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }

@@ -13,10 +13,6 @@ void PaneSplitter::setPosition(int position) {
     applyPosition();
 }
 
-QColor PaneSplitter::color() const {
-    return palette().color(QPalette::Window);
-}
-
 void PaneSplitter::setColor(const QColor& color) {
     QPalette colored = palette();
     colored.setColor(QPalette::Window, color);

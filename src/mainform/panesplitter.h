@@ -12,7 +12,6 @@ public:
     int position() const { return m_position; }
     void setPosition(int position);
 
-    QColor color() const;
     void setColor(const QColor& color);
 
 protected:

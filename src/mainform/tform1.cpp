@@ -76,7 +76,6 @@ void TForm1::openBooksPopup() {
 
 // One entry in BOOKS and one in the books popup for every listed archive that is present.
 void TForm1::buildBookEntries() {
-    files.clear();
     files = loadTextLines(booksDirectory() + QStringLiteral("files.txt"));
     for (const QString& caption : bookEntryCaptions(files, booksDirectory())) {
         for (QMenu* menu : {MenuItem1, popupkirjat}) {
@@ -98,9 +97,13 @@ void TForm1::BookItemClick(QAction* sender) {
     bookopen = true;
 }
 
-// Whatever extracting the text came to, the window caption names the chosen entry.
+// Once the archive's directory has been read, whatever extracting the text comes to, the window
+// caption names the chosen entry.
 void TForm1::loadBookText(const QString& caption) {
+    const QString archivePath = booksDirectory() + curbook;
+    FirstMember member = readFirstMember(archivePath);
+    raiseArchiveError(member, archivePath);
     const auto showCaption = qScopeGuard([this, &caption] { setWindowTitle(caption); });
-    if (auto text = extractBookText(booksDirectory() + curbook, this))
+    if (auto text = takeBookText(member, archivePath, this))
         Memo->load(std::move(*text));
 }

@@ -35,7 +35,7 @@ QFrame* createStatusBar(QWidget* parent) {
     pane->setObjectName(QStringLiteral("pane"));
     fill(pane, QPalette::Window, kDarkBlue);
     auto* layout = new QVBoxLayout(bar);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pane);
     return bar;
 }
@@ -119,12 +119,14 @@ void TForm1::createToolbar() {
         {"btcolors", 268, "Colors", "colors", nullptr},
         {"BtnBlankButton5", 301, "Help", "help", nullptr},
     };
+    QList<QToolButton*> added;
     for (const Button& b : buttons)
-        addToolButton(QLatin1String(b.name), b.x, QLatin1String(b.tooltip),
-                      QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(b.picture)), b.handler);
+        added.append(addToolButton(QLatin1String(b.name), b.x, QLatin1String(b.tooltip),
+                                   QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(b.picture)),
+                                   b.handler));
 
     // The Books button carries a popup menu that never gets an entry.
-    auto* books = tbar->findChild<QToolButton*>(QStringLiteral("BtnBlankButton3"));
+    QToolButton* books = added.first();
     books->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(books, &QWidget::customContextMenuRequested, this,
             [this, books](const QPoint& at) { popupkirjatmain->popup(books->mapToGlobal(at)); });

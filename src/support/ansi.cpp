@@ -28,22 +28,4 @@ QString decode(std::string_view bytes) {
     return text;
 }
 
-QByteArray encode(QStringView text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        char byte = '?';
-        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            byte = static_cast<char>(u);
-        } else {
-            for (std::size_t i = 0; i < kHighControls.size(); ++i)
-                if (kHighControls[i] == u)
-                    byte = static_cast<char>(0x80 + i);
-        }
-        *out++ = byte;
-    }
-    return bytes;
-}
-
 } // namespace ansi

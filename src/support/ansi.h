@@ -11,7 +11,4 @@ namespace ansi {
 QChar toUnicode(unsigned char byte);
 QString decode(std::string_view bytes);
 
-// Encodes text for a file in the code page; a character the code page lacks becomes "?".
-QByteArray encode(QStringView text);
-
 } // namespace ansi

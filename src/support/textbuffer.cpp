@@ -1,6 +1,5 @@
 #include "textbuffer.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #ifdef __linux__
@@ -31,10 +30,6 @@ TextBuffer TextBuffer::allocate(std::size_t size) {
     buffer.m_data = std::unique_ptr<char[], Release>(data, Release{});
     buffer.m_size = size;
     return buffer;
-}
-
-void TextBuffer::truncate(std::size_t size) {
-    m_size = std::min(m_size, size);
 }
 
 void TextBuffer::Release::operator()(char* data) const {

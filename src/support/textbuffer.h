@@ -20,9 +20,6 @@ public:
     bool isEmpty() const { return m_size == 0; }
     std::string_view view() const { return {m_data.get(), m_size}; }
 
-    // Forgets the bytes past size; the memory stays reserved until the buffer is freed.
-    void truncate(std::size_t size);
-
 private:
     struct Release {
         void operator()(char* data) const;

@@ -10,10 +10,6 @@ bool isWordCharacter(char c) {
     return static_cast<unsigned char>(c) > 32;
 }
 
-int lastLine(const LineStore& store) {
-    return std::max(0, store.lineCount() - 1);
-}
-
 int clampedColumn(const LineStore& store, TextPosition p) {
     return std::clamp(p.column, 0, store.lineLength(p.line));
 }
@@ -31,7 +27,7 @@ TextPosition right(const LineStore& store, TextPosition p) {
     const int column = clampedColumn(store, p);
     if (column < store.lineLength(p.line))
         return {p.line, column + 1};
-    if (p.line < lastLine(store))
+    if (p.line < store.lastLine())
         return {p.line + 1, 0};
     return {p.line, column};
 }
@@ -56,7 +52,7 @@ TextPosition wordLeft(const LineStore& store, TextPosition p) {
 // the next line.
 TextPosition wordRight(const LineStore& store, TextPosition p) {
     int column = clampedColumn(store, p);
-    if (column == store.lineLength(p.line) && p.line < lastLine(store)) {
+    if (column == store.lineLength(p.line) && p.line < store.lastLine()) {
         ++p.line;
         column = 0;
     } else {
@@ -71,7 +67,7 @@ TextPosition wordRight(const LineStore& store, TextPosition p) {
 }
 
 TextPosition vertical(const LineStore& store, TextPosition p, int lines) {
-    return {std::clamp(p.line + lines, 0, lastLine(store)), p.column};
+    return {std::clamp(p.line + lines, 0, store.lastLine()), p.column};
 }
 
 } // namespace
@@ -99,7 +95,7 @@ TextPosition movedCaret(const LineStore& store, TextPosition caret, CaretMove mo
     case CaretMove::TextStart:
         return {};
     case CaretMove::TextEnd:
-        return {lastLine(store), store.lineLength(lastLine(store))};
+        return {store.lastLine(), store.lineLength(store.lastLine())};
     case CaretMove::WordLeft:
         return wordLeft(store, caret);
     case CaretMove::WordRight:

@@ -29,3 +29,10 @@ int LineStore::lineLength(int i) const {
 QString LineStore::lineText(int i) const {
     return ansi::decode(line(i));
 }
+
+TextPosition LineStore::clamped(TextPosition position) const {
+    if (m_lineCount == 0)
+        return {};
+    const int line = std::clamp(position.line, 0, lastLine());
+    return {line, std::clamp(position.column, 0, lineLength(line))};
+}

@@ -2,6 +2,7 @@
 
 #include "support/linetable.h"
 #include "support/textbuffer.h"
+#include "textview/textposition.h"
 
 #include <QString>
 #include <string_view>
@@ -14,6 +15,10 @@ public:
     void clear();
 
     int lineCount() const { return m_lineCount; }
+    // The index of the last line; 0 for a text without lines.
+    int lastLine() const { return m_lineCount > 0 ? m_lineCount - 1 : 0; }
+    // The nearest place inside the text: the line within the text, the column within the line.
+    TextPosition clamped(TextPosition position) const;
     // The bytes of line i in the book's code page, without the line break.
     std::string_view line(int i) const;
     int lineLength(int i) const;

@@ -14,14 +14,14 @@ SelectionGeometry::SelectionGeometry(const TextSelection& selection, const LineS
         return;
     }
     if (m_mode == SelectionMode::Stream) {
-        m_first = clamped(std::min(selection.anchor, selection.caret));
-        m_last = clamped(std::max(selection.anchor, selection.caret));
+        m_first = m_store.clamped(std::min(selection.anchor, selection.caret));
+        m_last = m_store.clamped(std::max(selection.anchor, selection.caret));
         return;
     }
-    m_first.line = clamped(std::min(selection.anchor, selection.caret)).line;
-    m_last.line = clamped(std::max(selection.anchor, selection.caret)).line;
+    m_first.line = m_store.clamped(std::min(selection.anchor, selection.caret)).line;
+    m_last.line = m_store.clamped(std::max(selection.anchor, selection.caret)).line;
     const auto displayColumnOf = [&](TextPosition p) {
-        return tablayout::displayColumn(store.line(clamped(p).line), p.column);
+        return tablayout::displayColumn(store.line(m_store.clamped(p).line), p.column);
     };
     m_leftColumn = std::min(displayColumnOf(selection.anchor), displayColumnOf(selection.caret));
     m_rightColumn = std::max(displayColumnOf(selection.anchor), displayColumnOf(selection.caret));
@@ -34,7 +34,7 @@ std::optional<ColumnSpan> SelectionGeometry::spanOn(int line) const {
 }
 
 bool SelectionGeometry::contains(TextPosition position) const {
-    const TextPosition p = clamped(position);
+    const TextPosition p = m_store.clamped(position);
     if (m_mode == SelectionMode::Stream)
         return m_first <= p && p <= m_last;
     const std::optional<ColumnSpan> span = spanOn(p.line);
@@ -56,13 +56,6 @@ QByteArray SelectionGeometry::text() const {
         text.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
     return text;
-}
-
-TextPosition SelectionGeometry::clamped(TextPosition position) const {
-    if (m_store.lineCount() == 0)
-        return {};
-    const int line = std::clamp(position.line, 0, m_store.lineCount() - 1);
-    return {line, std::clamp(position.column, 0, m_store.lineLength(line))};
 }
 
 ColumnSpan SelectionGeometry::streamSpan(int line) const {

@@ -32,7 +32,6 @@ public:
     QByteArray text() const;
 
 private:
-    TextPosition clamped(TextPosition position) const;
     ColumnSpan streamSpan(int line) const;
     ColumnSpan blockSpan(int line) const;
 

@@ -48,7 +48,7 @@ public:
     void setStyle(const TextStyle& style);
     int lineHeight() const { return m_lineHeight; }
 
-    // Paints the lines from firstLine down that fall into the area, then the background below them.
+    // Paints the background of the area, then the lines from firstLine down that fall into it.
     void paint(QPainter& painter, const LineStore& store, int firstLine, const QRect& area,
                const LineMarks& marks) const;
 

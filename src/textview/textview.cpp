@@ -72,12 +72,11 @@ int TextView::visibleLineCount() const {
 }
 
 void TextView::setCaretLine(int line) {
-    const int last = std::max(0, lineCount() - 1);
-    d->placeCaret({std::clamp(line, 0, last), d->caret.column});
+    d->placeCaret({std::clamp(line, 0, d->store.lastLine()), d->caret.column});
 }
 
 void TextView::jumpToLine(int line) {
-    const TextPosition target = d->clamped({line, 0});
+    const TextPosition target = d->store.clamped({line, 0});
     d->placeCaret(target);
     const int k = visibleLineCount();
     const int aboveTarget = k > 1 ? (k - 1) / 2 : 0;
@@ -90,7 +89,7 @@ TextPosition TextView::caretPosition() const {
 }
 
 void TextView::setCaretPosition(TextPosition position) {
-    d->placeCaret(d->clamped(position));
+    d->placeCaret(d->store.clamped(position));
 }
 
 bool TextView::hasSelection() const {
@@ -102,7 +101,8 @@ std::optional<TextSelection> TextView::selection() const {
 }
 
 void TextView::setSelection(const TextSelection& selection) {
-    d->selectTo(d->clamped(selection.anchor), d->clamped(selection.caret), selection.mode);
+    d->selectTo(d->store.clamped(selection.anchor), d->store.clamped(selection.caret),
+                selection.mode);
 }
 
 bool TextView::caretInSelection() const {
@@ -116,7 +116,7 @@ QByteArray TextView::selectedText() const {
 }
 
 void TextView::showFoundMark(const FoundMark& mark, TextPosition caretAfter) {
-    d->caret = d->clamped(caretAfter);
+    d->caret = d->store.clamped(caretAfter);
     d->found = mark;
     d->scrollToShow(mark.line);
     viewport()->update();
@@ -182,7 +182,9 @@ void TextView::resizeEvent(QResizeEvent* event) {
     d->updateScrollRange();
 }
 
-// The scroll bar counts lines, so the whole page is painted anew rather than moved by pixels.
+// The scroll bar counts lines, so the whole page is painted anew rather than moved by pixels. A
+// range stretched by a jump shrinks back as the reader scrolls up again.
 void TextView::scrollContentsBy(int, int) {
+    d->updateScrollRange();
     viewport()->update();
 }

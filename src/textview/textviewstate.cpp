@@ -10,19 +10,30 @@ int TextView::State::topLine() const {
     return area.verticalScrollBar()->value();
 }
 
+// Any line may become the top line, leaving blank space below the end of the text; the scroll
+// range stretches to reach it.
 void TextView::State::setTopLine(int line) {
-    area.verticalScrollBar()->setValue(line);
+    QScrollBar* bar = area.verticalScrollBar();
+    const int top = std::clamp(line, 0, store.lastLine());
+    if (top > bar->maximum())
+        bar->setMaximum(top);
+    bar->setValue(top);
+}
+
+void TextView::State::scrollBy(int lines) {
+    area.verticalScrollBar()->setValue(topLine() + lines);
 }
 
 int TextView::State::visibleLineCount() const {
     return area.viewport()->height() / renderer.lineHeight();
 }
 
-// The range reaches the last line, not the last full page: a jump may put any line at the top,
-// leaving blank space below the end of the text.
+// The reader's own scrolling (keys, wheel, scroll bar) stops at the last full page. Only a jump
+// or an explicit top line goes further, and the range reaches that far while the view stays there.
 void TextView::State::updateScrollRange() {
     QScrollBar* bar = area.verticalScrollBar();
-    bar->setRange(0, std::max(0, store.lineCount() - 1));
+    const int lastFullPage = std::max(0, store.lineCount() - std::max(1, visibleLineCount()));
+    bar->setRange(0, std::max(lastFullPage, topLine()));
     bar->setPageStep(std::max(1, visibleLineCount()));
 }
 
@@ -32,13 +43,6 @@ void TextView::State::scrollToShow(int line) {
         setTopLine(line);
     else if (line > topLine() + wholeLines - 1)
         setTopLine(line - (wholeLines - 1));
-}
-
-TextPosition TextView::State::clamped(TextPosition position) const {
-    if (store.lineCount() == 0)
-        return {};
-    const int line = std::clamp(position.line, 0, store.lineCount() - 1);
-    return {line, std::clamp(position.column, 0, store.lineLength(line))};
 }
 
 void TextView::State::placeCaret(TextPosition position) {
@@ -61,9 +65,9 @@ void TextView::State::selectTo(TextPosition anchor, TextPosition to, SelectionMo
 void TextView::State::move(CaretMove how, std::optional<SelectionMode> selecting) {
     const int pageLines = std::max(1, visibleLineCount() - 1);
     if (how == CaretMove::PageUp)
-        setTopLine(topLine() - pageLines);
+        scrollBy(-pageLines);
     if (how == CaretMove::PageDown)
-        setTopLine(topLine() + pageLines);
+        scrollBy(pageLines);
     const TextPosition to = movedCaret(store, caret, how, pageLines);
     if (!selecting) {
         placeCaret(to);

@@ -16,12 +16,13 @@ struct TextView::State {
 
     int topLine() const;
     void setTopLine(int line);
+    // Scrolls within the scroll range, as the reader's own scrolling does.
+    void scrollBy(int lines);
     int visibleLineCount() const;
     void updateScrollRange();
     // Scrolls by the least amount that shows the line whole.
     void scrollToShow(int line);
 
-    TextPosition clamped(TextPosition position) const;
     // Moves the caret and drops the selection.
     void placeCaret(TextPosition position);
     // Moves the caret and selects from the anchor to it.

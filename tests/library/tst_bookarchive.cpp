@@ -27,8 +27,6 @@ private Q_SLOTS:
     void extractsFirstMember();
     void failures_data();
     void failures();
-    void readerMessages_data();
-    void readerMessages();
     void unknownMethodShowsZipErrorBox();
 
 private:
@@ -63,111 +61,121 @@ void TestBookArchive::extractsFirstMember() {
     QCOMPARE(QByteArray(member.text.data(), qsizetype(member.text.size())), text);
 }
 
+namespace {
+
+ArchiveMaker zipOf(ZipMember::Method method) {
+    return [method](const QString& p) { writeZip(p, {{"book.txt", kText, method}}); };
+}
+
+ArchiveMaker patched(ZipField field, quint32 value) {
+    return [=](const QString& p) {
+        zipOf(ZipMember::Method::Deflated)(p);
+        patchFirstMember(p, field, value);
+    };
+}
+
+ArchiveMaker rawFile(const QByteArray& bytes) {
+    return [=](const QString& p) {
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+    };
+}
+
+ArchiveMaker truncatedBy(int bytesCut) {
+    return [=](const QString& p) {
+        zipOf(ZipMember::Method::Deflated)(p);
+        QFile f(p);
+        f.resize(f.size() - bytesCut);
+    };
+}
+
+void damagedDirectory(const QString& p) {
+    zipOf(ZipMember::Method::Deflated)(p);
+    QFile f(p);
+    f.open(QIODevice::ReadWrite);
+    QByteArray bytes = f.readAll();
+    bytes[bytes.indexOf(QByteArray("PK\x01\x02", 4)) + 2] = 'X';
+    f.seek(0);
+    f.write(bytes);
+}
+
+// What opening the archive as a book raises, in both stages; empty when nothing is raised.
+QString raisedOpening(FirstMember& member, const QString& archive) {
+    try {
+        raiseArchiveError(member, archive);
+        takeBookText(member, archive, nullptr);
+    } catch (const ReaderError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
 void TestBookArchive::failures_data() {
     QTest::addColumn<ArchiveMaker>("make");
     QTest::addColumn<ArchiveStatus>("status");
+    QTest::addColumn<QString>("message");
+    const QString tooLarge = QStringLiteral("The book in %1 is too large to open");
 
-    const auto zipOf = [](ZipMember::Method method) {
-        return [method](const QString& p) { writeZip(p, {{"book.txt", kText, method}}); };
-    };
-    const auto patched = [zipOf](ZipField field, quint32 value) {
-        return ArchiveMaker([=](const QString& p) {
-            zipOf(ZipMember::Method::Deflated)(p);
-            patchFirstMember(p, field, value);
-        });
-    };
-    const auto rawFile = [](const QByteArray& bytes) {
-        return ArchiveMaker([=](const QString& p) {
-            QFile f(p);
-            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            f.write(bytes);
-        });
-    };
-    const auto truncatedBy = [zipOf](int bytesCut) {
-        return ArchiveMaker([=](const QString& p) {
-            zipOf(ZipMember::Method::Deflated)(p);
-            QFile f(p);
-            f.resize(f.size() - bytesCut);
-        });
-    };
-    const auto damagedDirectory = [zipOf](const QString& p) {
-        zipOf(ZipMember::Method::Deflated)(p);
-        QFile f(p);
-        f.open(QIODevice::ReadWrite);
-        QByteArray bytes = f.readAll();
-        const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
-        bytes[central + 2] = 'X';
-        f.seek(0);
-        f.write(bytes);
-    };
-
-    QTest::newRow("missing") << ArchiveMaker([](const QString&) {}) << ArchiveStatus::CannotOpen;
+    QTest::newRow("missing") << ArchiveMaker([](const QString&) {}) << ArchiveStatus::CannotOpen
+                             << "Cannot open file %1";
     QTest::newRow("directory") << ArchiveMaker([](const QString& p) { QDir().mkpath(p); })
-                               << ArchiveStatus::CannotOpen;
-    QTest::newRow("empty file") << rawFile({}) << ArchiveStatus::Incomplete;
-    QTest::newRow("plain text") << rawFile("not a zip at all\r\n") << ArchiveStatus::Incomplete;
-    QTest::newRow("cut short") << truncatedBy(10) << ArchiveStatus::Incomplete;
-    QTest::newRow("damaged directory") << ArchiveMaker(damagedDirectory) << ArchiveStatus::Invalid;
-    QTest::newRow("no members") << ArchiveMaker([rawFile](const QString& p) {
-        rawFile(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'))(p);
-    }) << ArchiveStatus::NoMembers;
+                               << ArchiveStatus::CannotOpen << "Cannot open file %1";
+    QTest::newRow("empty file") << rawFile({}) << ArchiveStatus::Incomplete
+                                << "Incomplete Zip File";
+    QTest::newRow("plain text") << rawFile("not a zip at all\r\n") << ArchiveStatus::Incomplete
+                                << "Incomplete Zip File";
+    QTest::newRow("cut short") << truncatedBy(10) << ArchiveStatus::Incomplete
+                               << "Incomplete Zip File";
+    QTest::newRow("damaged directory")
+        << ArchiveMaker(damagedDirectory) << ArchiveStatus::Invalid << "Not a valid zip file!";
+    QTest::newRow("no members") << rawFile(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'))
+                                << ArchiveStatus::NoMembers << "Index 0 is out of range";
     QTest::newRow("unknown method")
-        << patched(ZipField::Method, 50) << ArchiveStatus::UnknownMethod;
-    QTest::newRow("implode") << patched(ZipField::Method, 6) << ArchiveStatus::UnknownMethod;
-    QTest::newRow("encrypted") << patched(ZipField::Flags, 1) << ArchiveStatus::NotExtracted;
+        << patched(ZipField::Method, 50) << ArchiveStatus::UnknownMethod << "";
+    QTest::newRow("implode") << patched(ZipField::Method, 6) << ArchiveStatus::UnknownMethod << "";
+    QTest::newRow("encrypted") << patched(ZipField::Flags, 1) << ArchiveStatus::NotExtracted << "";
     QTest::newRow("checksum mismatch")
-        << patched(ZipField::Crc, 0x12345678) << ArchiveStatus::NotExtracted;
+        << patched(ZipField::Crc, 0x12345678) << ArchiveStatus::NotExtracted << "";
     QTest::newRow("declared size too small")
-        << patched(ZipField::UncompressedSize, 5) << ArchiveStatus::NotExtracted;
+        << patched(ZipField::UncompressedSize, 5) << ArchiveStatus::NotExtracted << "";
     QTest::newRow("declared size too large")
-        << patched(ZipField::UncompressedSize, 60) << ArchiveStatus::NotExtracted;
+        << patched(ZipField::UncompressedSize, 60) << ArchiveStatus::NotExtracted << "";
     QTest::newRow("declared size beyond any deflate ratio")
-        << patched(ZipField::UncompressedSize, 200'000'000) << ArchiveStatus::NotExtracted;
+        << patched(ZipField::UncompressedSize, 1'000'000) << ArchiveStatus::NotExtracted << "";
+    QTest::newRow("large and beyond any real text")
+        << patched(ZipField::UncompressedSize, 100'000'000) << ArchiveStatus::TooLarge << tooLarge;
     QTest::newRow("larger than a book")
-        << patched(ZipField::UncompressedSize, 0xFFFFFFF0) << ArchiveStatus::TooLarge;
+        << patched(ZipField::UncompressedSize, 0xFFFFFFF0) << ArchiveStatus::TooLarge << tooLarge;
     QTest::newRow("folder entry") << ArchiveMaker([](const QString& p) {
         writeZip(p, {{"chapters/", "", ZipMember::Method::Stored}, {"book.txt", kText}});
-    }) << ArchiveStatus::NotExtracted;
+    }) << ArchiveStatus::NotExtracted
+                                  << "";
 }
 
 void TestBookArchive::failures() {
     QFETCH(ArchiveMaker, make);
     QFETCH(ArchiveStatus, status);
+    QFETCH(QString, message);
     const QString archive = path(QStringLiteral("%1.zip").arg(QTest::currentDataTag()));
     make(archive);
-    const FirstMember member = readFirstMember(archive);
+    FirstMember member = readFirstMember(archive);
     QCOMPARE(member.status, status);
     QVERIFY(member.text.isEmpty());
-}
 
-void TestBookArchive::readerMessages_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no directory") << QByteArray("plain") << "Incomplete Zip File";
-    QTest::newRow("no members") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
-                                << "Index 0 is out of range";
-}
-
-void TestBookArchive::readerMessages() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, message);
-    QFile file(path("messages.zip"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
-    try {
-        extractBookText(file.fileName(), nullptr);
-        QFAIL("no error raised");
-    } catch (const ReaderError& error) {
-        QCOMPARE(error.message(), message);
-    }
+    const MessageBoxRecorder boxes;
+    QCOMPARE(raisedOpening(member, archive),
+             message.contains(QLatin1String("%1")) ? message.arg(archive) : message);
 }
 
 void TestBookArchive::unknownMethodShowsZipErrorBox() {
     writeZip(path("method.zip"), {{"book.txt", kText}});
     patchFirstMember(path("method.zip"), ZipField::Method, 50);
-    MessageBoxRecorder recorder;
-    QCOMPARE(extractBookText(path("method.zip"), nullptr).has_value(), false);
+    const MessageBoxRecorder recorder;
+    FirstMember member = readFirstMember(path("method.zip"));
+    QCOMPARE(takeBookText(member, path("method.zip"), nullptr).has_value(), false);
     QCOMPARE(recorder.boxes().size(), 1);
     QCOMPARE(recorder.boxes().first().title, QStringLiteral("Zip Error"));
     QCOMPARE(recorder.boxes().first().text, QStringLiteral("Unknown Compression Method"));

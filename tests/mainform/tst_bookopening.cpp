@@ -174,6 +174,10 @@ void TestBookOpening::failingArchiveKeepsText_data() {
     QTest::newRow("not a zip") << QByteArray("plain text") << "Incomplete Zip File.";
     QTest::newRow("no members") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
                                 << "Index 0 is out of range.";
+    // One member announced, but no directory entry where the record says it starts.
+    QTest::newRow("damaged directory")
+        << QByteArray("PK\x05\x06\0\0\0\0\1\0\1\0\x2E\0\0\0\0\0\0\0\0\0", 22)
+        << "Not a valid zip file!";
 }
 
 void TestBookOpening::failingArchiveKeepsText() {
@@ -185,11 +189,13 @@ void TestBookOpening::failingArchiveKeepsText() {
     m_program->writeFile(QStringLiteral("galva.zip"), archive);
     open(QStringLiteral("LETTERS FROM GALVADOR"));
 
+    // The directory could not be read, so the opening never reached the text: the old text and
+    // caption stay, while the splitter and curbook already name the new book.
     QCOMPARE(m_boxes->texts(), QStringList{message});
     QCOMPARE(linesOf(m_form->Memo), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
     QCOMPARE(m_form->curbook, QStringLiteral("galva.zip"));
     QCOMPARE(m_form->splitter->position(), 286);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
 }
 
 void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
@@ -205,11 +211,13 @@ void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
     QVERIFY(m_form->bookopen);
 
-    // An archive deleted after start-up: its entry stays and reports the path.
+    // An archive deleted after start-up: its entry stays and reports the path; the text and the
+    // caption shown before remain.
     open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
     QCOMPARE(m_boxes->texts().last(),
              "Cannot open file " + m_program->books() + QStringLiteral("lmoth.zip."));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(m_form->Memo->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
 }
 
 QTEST_MAIN(TestBookOpening)

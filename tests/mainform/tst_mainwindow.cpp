@@ -166,12 +166,15 @@ void TestMainWindow::popupPoint() {
 }
 
 void TestMainWindow::booksButtonOpensPopupAtQuarterPoint() {
+    // The restored window, its outer frame moved to (100, 50).
     m_form->showNormal();
-    m_form->setGeometry(100, 50, 696, 517);
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->resize(QSize(696, 517) - (m_form->frameGeometry().size() - m_form->size()));
+    m_form->move(100, 50);
+    QTRY_COMPARE(m_form->frameGeometry(), QRect(100, 50, 696, 517));
     m_form->findChild<QToolButton*>(QStringLiteral("BtnBlankButton3"))->click();
     QTRY_VERIFY(m_form->popupkirjat->isVisible());
-    QCOMPARE(m_form->popupkirjat->pos(), booksPopupPoint(m_form->frameGeometry()));
+    QCOMPARE(m_form->popupkirjat->pos(), QPoint(274, 179));
     m_form->popupkirjat->close();
 }
 
@@ -184,8 +187,13 @@ void TestMainWindow::firstActivationOpensBooksPopupOnce() {
     QVERIFY(!m_form->timer->isActive());
     m_form->popupkirjat->close();
 
-    // Later activations start nothing.
-    m_form->FormActivate();
+    // Switching to another window and back starts nothing.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QVERIFY(!m_form->timer->isActive());
 }
 

@@ -1,6 +1,8 @@
 #include "textviewfixture.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -28,6 +30,7 @@ private slots:
     void setCaretLineKeepsColumnPastShortLines();
     void setCaretLineOnEmptyText();
     void topLineReachesTheLastLine();
+    void readerScrollingStopsAtLastFullPage();
 
 private:
     std::unique_ptr<TextView> m_view;
@@ -122,6 +125,30 @@ void TextViewScrollingTest::topLineReachesTheLastLine() {
     QCOMPARE(m_view->topLine(), 999);
     m_view->setTopLine(-4);
     QCOMPARE(m_view->topLine(), 0);
+}
+
+void TextViewScrollingTest::readerScrollingStopsAtLastFullPage() {
+    const int lastFullPage = 1000 - kWholeLines;
+    m_view->setFocus();
+    QTest::keyClick(m_view.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(m_view->topLine(), lastFullPage);
+    QTest::keyClick(m_view.get(), Qt::Key_PageDown);
+    QCOMPARE(m_view->topLine(), lastFullPage);
+
+    QWheelEvent wheel(QPointF(5, 5), m_view->viewport()->mapToGlobal(QPointF(5, 5)), {},
+                      QPoint(0, -120 * 5), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_view->viewport(), &wheel);
+    QCOMPARE(m_view->topLine(), lastFullPage);
+
+    // A jump goes further; the reader's own scrolling then leads back.
+    m_view->jumpToLine(999);
+    QCOMPARE(m_view->topLine(), 984);
+    QTest::keyClick(m_view.get(), Qt::Key_PageDown);
+    QCOMPARE(m_view->topLine(), 984);
+    QTest::keyClick(m_view.get(), Qt::Key_PageUp);
+    QCOMPARE(m_view->topLine(), 984 - (kWholeLines - 1));
+    QTest::keyClick(m_view.get(), Qt::Key_PageDown);
+    QCOMPARE(m_view->topLine(), lastFullPage);
 }
 
 QTEST_MAIN(TextViewScrollingTest)
