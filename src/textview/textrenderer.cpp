@@ -80,7 +80,7 @@ void TextRenderer::paint(QPainter& painter, const LineStore& store, int firstLin
     painter.restore();
 }
 
-int TextRenderer::columnAt(std::string_view line, qreal x) const {
+int TextRenderer::columnAt(std::string_view line, qreal x, PastLineEnd past) const {
     const QString shown = tablayout::expand(line, columnsWithin(x));
     // Binary search for the first display column whose left edge lies at or right of x.
     qsizetype low = 0;
@@ -94,7 +94,14 @@ int TextRenderer::columnAt(std::string_view line, qreal x) const {
     }
     if (low > 0 && x - textX(shown, low - 1) < textX(shown, low) - x)
         --low;
-    return static_cast<int>(tablayout::characterAt(line, low, tablayout::Snap::Nearest));
+    const int column =
+        static_cast<int>(tablayout::characterAt(line, low, tablayout::Snap::Nearest));
+    const qsizetype lineWidth = tablayout::displayColumn(line, static_cast<qsizetype>(line.size()));
+    const qreal endX = textX(shown, lineWidth);
+    if (past == PastLineEnd::Clamp || x <= endX)
+        return column;
+    const qreal blank = m_metrics.horizontalAdvance(QLatin1Char(' '));
+    return static_cast<int>(line.size()) + qRound((x - endX) / blank);
 }
 
 void TextRenderer::paintBackground(QPainter& painter, const QRect& area) const {

@@ -30,6 +30,8 @@ struct TextStyle {
     int leftIndent = 20;
 };
 
+enum class PastLineEnd { Clamp, Extend };
+
 // What is painted over the plain text; an absent part is not painted.
 struct LineMarks {
     const SelectionGeometry* selection = nullptr;
@@ -53,8 +55,9 @@ public:
                const LineMarks& marks) const;
 
     // The character boundary nearest to x, measured from the left edge of the area (indent
-    // included); at most the line's length.
-    int columnAt(std::string_view line, qreal x) const;
+    // included). Past the end of the line it is the line's length, or, to reach columns beyond
+    // the text as a block selection does, one more column for every blank's width.
+    int columnAt(std::string_view line, qreal x, PastLineEnd past = PastLineEnd::Clamp) const;
 
 private:
     struct PaintedLine;

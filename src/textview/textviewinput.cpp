@@ -38,6 +38,11 @@ SelectionMode selectionModeFor(const QMouseEvent& event) {
                                                        : SelectionMode::Stream;
 }
 
+// A block is a rectangle on the screen, so its corners may lie past the ends of short lines.
+PastLineEnd pastLineEndFor(SelectionMode mode) {
+    return mode == SelectionMode::Block ? PastLineEnd::Extend : PastLineEnd::Clamp;
+}
+
 } // namespace
 
 void TextView::keyPressEvent(QKeyEvent* event) {
@@ -58,8 +63,8 @@ void TextView::mousePressEvent(QMouseEvent* event) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    const TextPosition at = d->positionAt(event->position().toPoint());
     const SelectionMode mode = selectionModeFor(*event);
+    const TextPosition at = d->positionAt(event->position().toPoint(), pastLineEndFor(mode));
     if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         const TextPosition anchor = d->selection ? d->selection->anchor : d->caret;
         d->selectTo(anchor, at, mode);
@@ -76,7 +81,9 @@ void TextView::mouseMoveEvent(QMouseEvent* event) {
         QAbstractScrollArea::mouseMoveEvent(event);
         return;
     }
-    d->selectTo(d->drag->anchor, d->positionAt(event->position().toPoint()), d->drag->mode);
+    const TextPosition at =
+        d->positionAt(event->position().toPoint(), pastLineEndFor(d->drag->mode));
+    d->selectTo(d->drag->anchor, at, d->drag->mode);
     event->accept();
 }
 

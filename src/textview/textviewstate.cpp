@@ -77,10 +77,10 @@ void TextView::State::move(CaretMove how, std::optional<SelectionMode> selecting
     selectTo(anchor, to, selection ? selection->mode : *selecting);
 }
 
-TextPosition TextView::State::positionAt(QPoint point) const {
+TextPosition TextView::State::positionAt(QPoint point, PastLineEnd past) const {
     if (store.lineCount() == 0)
         return {};
     const int offset = point.y() >= 0 ? point.y() / renderer.lineHeight() : -1;
     const int line = std::clamp(topLine() + offset, 0, store.lineCount() - 1);
-    return {line, renderer.columnAt(store.line(line), point.x())};
+    return {line, renderer.columnAt(store.line(line), point.x(), past)};
 }

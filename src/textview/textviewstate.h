@@ -38,8 +38,8 @@ struct TextView::State {
         area.viewport()->update();
     }
 
-    // The text position under a point of the viewport, its column at most the line's length.
-    TextPosition positionAt(QPoint point) const;
+    // The text position under a point of the viewport (see TextRenderer::columnAt).
+    TextPosition positionAt(QPoint point, PastLineEnd past = PastLineEnd::Clamp) const;
 
     QAbstractScrollArea& area;
     LineStore store;

@@ -84,9 +84,10 @@ void TextViewMouseTest::drag_data() {
     QTest::newRow("block over tabs")
         << Qt::KeyboardModifiers(Qt::AltModifier) << Cell{0, 1} << Cell{2, 10}
         << SelectionMode::Block << QByteArray("lpha beta\r\nb\tc\r\nX");
+    // The block keeps the dragged rectangle: columns 1 to 12 on every line, not the short line's.
     QTest::newRow("block ending past a short line")
         << Qt::KeyboardModifiers(Qt::AltModifier) << Cell{0, 1} << Cell{3, 12}
-        << SelectionMode::Block << QByteArray("lpha\r\nb\t\r\n\r\nhort");
+        << SelectionMode::Block << QByteArray("lpha beta\r\nb\tcd\r\nX\r\nhort");
 }
 
 void TextViewMouseTest::drag() {
