@@ -1,6 +1,7 @@
 #include "linetable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -13,8 +14,10 @@ const char* find(const char* from, const char* end, char c) {
 } // namespace
 
 LineTable LineTable::scan(std::string_view text) {
+    // Offsets are 32 bits wide, so a text ends at 4 GiB; the reader refuses books long before.
+    const std::size_t length = std::min<std::size_t>(text.size(), UINT32_MAX);
     const char* data = text.data();
-    const char* end = find(data, data + text.size(), '\0');
+    const char* end = find(data, data + length, '\0');
 
     LineTable table;
     table.m_starts.reserve(static_cast<std::size_t>(end - data) / 48 + 2);

@@ -12,7 +12,7 @@ class LineTable {
 public:
     LineTable() = default;
 
-    // Texts are limited to 4 GiB, the range of the offsets.
+    // A text longer than 4 GiB, the range of the offsets, is taken to end there.
     static LineTable scan(std::string_view text);
 
     std::size_t count() const { return m_starts.empty() ? 0 : m_starts.size() - 1; }
