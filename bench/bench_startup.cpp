@@ -52,11 +52,13 @@ private:
     bool m_seen = false;
 };
 
+// Maximized like the reader, so both paint the same area.
 std::unique_ptr<QMainWindow> bareWindow() {
     auto window = std::make_unique<QMainWindow>();
     for (const char* title :
          {"&File", "&Search", "&Books", "Book&marks", "&Copy", "&Options", "&Help"})
         window->menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Entry"));
+    window->setWindowState(Qt::WindowMaximized);
     return window;
 }
 

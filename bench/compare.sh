@@ -3,12 +3,14 @@
 # for each performance goal, our figure, the reference figure, their ratio and PASS or MISS.
 # Usage: bench/compare.sh [BUILD_DIR]   (default build/; builds nothing itself)
 # RUNS (default 5) sets how many runs each median is taken over; QPlainTextEdit, which takes
-# seconds per opening, runs PTE_RUNS times (default 3).
+# seconds per opening, runs PTE_RUNS times (default 3); start-up, quick but noisy, runs
+# STARTUP_RUNS times (default 21).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
 runs="${RUNS:-5}"
 pte_runs="${PTE_RUNS:-3}"
+startup_runs="${STARTUP_RUNS:-21}"
 data="$here/data"
 export QT_QPA_PLATFORM=offscreen
 export BENCH_BIG_BOOK="$data/book-100m.zip"
@@ -44,8 +46,8 @@ for _ in $(seq "$runs"); do
 done
 "$build/bench/bench_openmemory" plaintextedit "$BENCH_BIG_BOOK" 2>/dev/null | sed 's/^/pte_/' >>"$results"
 
-echo "Timing start-up ($runs runs each, alternating)..." >&2
-for _ in $(seq "$runs"); do
+echo "Timing start-up ($startup_runs runs each, alternating)..." >&2
+for _ in $(seq "$startup_runs"); do
     for kind in bare reader; do
         BENCH_LAUNCH_NS=$(now_ns) "$build/bench/bench_startup" "$kind" "$build" 2>/dev/null \
             | sed "s/^/${kind}_/" >>"$results"
