@@ -65,7 +65,6 @@ QTreeWidget* createContentsTree(QWidget* parent) {
 } // namespace
 
 void TForm1::createLayout() {
-
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
