@@ -7,6 +7,8 @@
 namespace {
 
 const char* find(const char* from, const char* end, char c) {
+    if (from == end) // an empty text may have no data pointer at all
+        return end;
     const void* hit = std::memchr(from, c, static_cast<std::size_t>(end - from));
     return hit ? static_cast<const char*>(hit) : end;
 }
