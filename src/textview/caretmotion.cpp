@@ -10,12 +10,8 @@ bool isWordCharacter(char c) {
     return static_cast<unsigned char>(c) > 32;
 }
 
-int clampedColumn(const LineStore& store, TextPosition p) {
-    return std::clamp(p.column, 0, store.lineLength(p.line));
-}
-
 TextPosition left(const LineStore& store, TextPosition p) {
-    const int column = clampedColumn(store, p);
+    const int column = store.clamped(p).column;
     if (column > 0)
         return {p.line, column - 1};
     if (p.line > 0)
@@ -24,7 +20,7 @@ TextPosition left(const LineStore& store, TextPosition p) {
 }
 
 TextPosition right(const LineStore& store, TextPosition p) {
-    const int column = clampedColumn(store, p);
+    const int column = store.clamped(p).column;
     if (column < store.lineLength(p.line))
         return {p.line, column + 1};
     if (p.line < store.lastLine())
@@ -35,7 +31,7 @@ TextPosition right(const LineStore& store, TextPosition p) {
 // Back over blanks, then back over the word before them; at a line's start, from the previous
 // line's end.
 TextPosition wordLeft(const LineStore& store, TextPosition p) {
-    int column = clampedColumn(store, p);
+    int column = store.clamped(p).column;
     if (column == 0 && p.line > 0) {
         --p.line;
         column = store.lineLength(p.line);
@@ -51,7 +47,7 @@ TextPosition wordLeft(const LineStore& store, TextPosition p) {
 // Over the rest of the word, then over the blanks after it; at a line's end, to the first word of
 // the next line.
 TextPosition wordRight(const LineStore& store, TextPosition p) {
-    int column = clampedColumn(store, p);
+    int column = store.clamped(p).column;
     if (column == store.lineLength(p.line) && p.line < store.lastLine()) {
         ++p.line;
         column = 0;
@@ -109,7 +105,7 @@ WordSpan wordAt(const LineStore& store, TextPosition position) {
         return {};
     const std::string_view line = store.line(position.line);
     const int length = static_cast<int>(line.size());
-    int start = clampedColumn(store, position);
+    int start = store.clamped(position).column;
     // A column just after a word still touches it.
     const bool touchesWord = (start < length && isWordCharacter(line[start])) ||
                              (start > 0 && isWordCharacter(line[start - 1]));
