@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "support/apptitle.h"
-#include "support/errorreport.h"
+#include "ui/errorreport.h"
 
 #include <QApplication>
 #include <QIcon>

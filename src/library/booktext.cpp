@@ -2,8 +2,6 @@
 
 #include "support/readererror.h"
 
-#include <QMessageBox>
-
 void raiseArchiveError(const FirstMember& member, const QString& archivePath) {
     switch (member.status) {
     case ArchiveStatus::CannotOpen:
@@ -19,21 +17,7 @@ void raiseArchiveError(const FirstMember& member, const QString& archivePath) {
     }
 }
 
-std::optional<TextBuffer> takeBookText(FirstMember& member, const QString& archivePath,
-                                       QWidget* dialogParent) {
-    switch (member.status) {
-    case ArchiveStatus::Extracted:
-        return std::move(member.text);
-    case ArchiveStatus::TooLarge:
+void raiseMemberError(const FirstMember& member, const QString& archivePath) {
+    if (member.status == ArchiveStatus::TooLarge)
         throw ReaderError(QStringLiteral("The book in %1 is too large to open").arg(archivePath));
-    case ArchiveStatus::UnknownMethod: {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zip Error"),
-                        QStringLiteral("Unknown Compression Method"), QMessageBox::Ok,
-                        dialogParent);
-        box.exec();
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
 }

@@ -3,9 +3,6 @@
 #include "library/bookarchive.h"
 
 #include <QString>
-#include <optional>
-
-class QWidget;
 
 // Opening a book's archive turns the reader's archive failures into its messages in two stages.
 
@@ -13,8 +10,7 @@ class QWidget;
 // without members raises its message.
 void raiseArchiveError(const FirstMember& member, const QString& archivePath);
 
-// Then the text of the first member. An unknown compression method is shown in a "Zip Error"
-// box; a member too large for a book raises its message. Returns nothing when no member was
-// extracted, in which case the view keeps its text.
-std::optional<TextBuffer> takeBookText(FirstMember& member, const QString& archivePath,
-                                       QWidget* dialogParent);
+// Then the first member: one too large for a book raises its message. Any other member that was
+// not extracted leaves the view's text as it is; an unknown compression method is for the caller
+// to report.
+void raiseMemberError(const FirstMember& member, const QString& archivePath);

@@ -3,15 +3,17 @@
 #include "library/bookentries.h"
 #include "library/booktext.h"
 #include "library/catalog.h"
-#include "panesplitter.h"
 #include "popuppoint.h"
-#include "support/errorreport.h"
 #include "support/textfile.h"
 #include "textview/textview.h"
+#include "ui/errorreport.h"
+#include "ui/panesplitter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
@@ -19,6 +21,13 @@
 namespace {
 
 constexpr QSize kRestoredSize(696, 517);
+
+void showZipError() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zip Error"),
+                    QStringLiteral("Unknown Compression Method"), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
 
 } // namespace
 
@@ -104,6 +113,9 @@ void TForm1::loadBookText(const QString& caption) {
     FirstMember member = readFirstMember(archivePath);
     raiseArchiveError(member, archivePath);
     const auto showCaption = qScopeGuard([this, &caption] { setWindowTitle(caption); });
-    if (auto text = takeBookText(member, archivePath, this))
-        Memo->load(std::move(*text));
+    raiseMemberError(member, archivePath);
+    if (member.status == ArchiveStatus::UnknownMethod)
+        showZipError();
+    if (member.status == ArchiveStatus::Extracted)
+        Memo->load(std::move(member.text));
 }

@@ -1,6 +1,6 @@
 // The controls of the main window and where they sit.
-#include "panesplitter.h"
-#include "support/colorref.h"
+#include "ui/panesplitter.h"
+#include "ui/colorref.h"
 #include "textview/textview.h"
 #include "tform1.h"
 #include "toolbarpanel.h"

@@ -1,6 +1,6 @@
 // The menu bar, the popup menus and the toolbar buttons, each wired to its handler.
-#include "menustyle.h"
-#include "support/errorreport.h"
+#include "ui/menustyle.h"
+#include "ui/errorreport.h"
 #include "tform1.h"
 #include "toolbarpanel.h"
 

@@ -1,6 +1,6 @@
 #include "toolbarpanel.h"
 
-#include "support/colorref.h"
+#include "ui/colorref.h"
 
 #include <QPainter>
 #include <QToolButton>

@@ -1,6 +1,5 @@
 #include "library/bookarchive.h"
 #include "library/booktext.h"
-#include "support/messageboxrecorder.h"
 #include "support/readererror.h"
 #include "support/zipwriter.h"
 
@@ -27,7 +26,6 @@ private Q_SLOTS:
     void extractsFirstMember();
     void failures_data();
     void failures();
-    void unknownMethodShowsZipErrorBox();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -104,7 +102,7 @@ void damagedDirectory(const QString& p) {
 QString raisedOpening(FirstMember& member, const QString& archive) {
     try {
         raiseArchiveError(member, archive);
-        takeBookText(member, archive, nullptr);
+        raiseMemberError(member, archive);
     } catch (const ReaderError& error) {
         return error.message();
     }
@@ -165,20 +163,8 @@ void TestBookArchive::failures() {
     QCOMPARE(member.status, status);
     QVERIFY(member.text.isEmpty());
 
-    const MessageBoxRecorder boxes;
     QCOMPARE(raisedOpening(member, archive),
              message.contains(QLatin1String("%1")) ? message.arg(archive) : message);
-}
-
-void TestBookArchive::unknownMethodShowsZipErrorBox() {
-    writeZip(path("method.zip"), {{"book.txt", kText}});
-    patchFirstMember(path("method.zip"), ZipField::Method, 50);
-    const MessageBoxRecorder recorder;
-    FirstMember member = readFirstMember(path("method.zip"));
-    QCOMPARE(takeBookText(member, path("method.zip"), nullptr).has_value(), false);
-    QCOMPARE(recorder.boxes().size(), 1);
-    QCOMPARE(recorder.boxes().first().title, QStringLiteral("Zip Error"));
-    QCOMPARE(recorder.boxes().first().text, QStringLiteral("Unknown Compression Method"));
 }
 
 QTEST_MAIN(TestBookArchive)

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "mainform/panesplitter.h"
+#include "ui/panesplitter.h"
 #include "programdirectory.h"
 #include "support/messageboxrecorder.h"
 #include "textview/textview.h"

@@ -1,4 +1,4 @@
-#include "mainform/panesplitter.h"
+#include "ui/panesplitter.h"
 #include "mainform/popuppoint.h"
 #include "mainform/tform1.h"
 #include "programdirectory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readererror.h"
+#include "support/readererror.h"
 
 #include <QString>
 #include <exception>

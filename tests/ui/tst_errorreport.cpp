@@ -1,4 +1,4 @@
-#include "support/errorreport.h"
+#include "ui/errorreport.h"
 #include "support/messageboxrecorder.h"
 
 #include <QTest>

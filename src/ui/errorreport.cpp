@@ -1,6 +1,6 @@
 #include "errorreport.h"
 
-#include "apptitle.h"
+#include "support/apptitle.h"
 
 #include <QApplication>
 #include <QMessageBox>

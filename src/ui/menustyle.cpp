@@ -1,6 +1,6 @@
 #include "menustyle.h"
 
-#include "support/colorref.h"
+#include "ui/colorref.h"
 
 #include <QWidget>
 
