@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const std::unique_ptr<TForm1> Form1 = startReader(QApplication::applicationDirPath());
-    Form1->show();
+    const std::unique_ptr<MainWindow> mainWindow = startReader(QApplication::applicationDirPath());
+    mainWindow->show();
     return QApplication::exec();
 }

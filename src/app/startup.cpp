@@ -1,17 +1,16 @@
 #include "startup.h"
 
 #include "support/apptitle.h"
-#include "ui/errorreport.h"
 
 #include <QApplication>
 #include <QIcon>
 
-std::unique_ptr<TForm1> startReader(const QString& programDirectory) {
+std::unique_ptr<MainWindow> startReader(const QString& programDirectory) {
     QApplication::setApplicationName(QStringLiteral("brindlow"));
     QApplication::setApplicationDisplayName(applicationTitle());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brindlow.png")));
 
-    auto Form1 = std::make_unique<TForm1>(programDirectory);
-    runHandler([form = Form1.get()] { form->FormCreate(); });
-    return Form1;
+    auto mainWindow = std::make_unique<MainWindow>(programDirectory);
+    mainWindow->start();
+    return mainWindow;
 }

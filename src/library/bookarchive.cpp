@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <libdeflate.h>
 #include <memory>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
 
 // Deflate cannot expand data by more than this, so a larger declared size is a lie.
 constexpr std::uint64_t kDeflateMaxRatio = 1032;
-// Real text packs to a third or a quarter of its size. A large member that claims to expand far
-// beyond that is built to exhaust memory (its line table alone could outgrow the text).
-constexpr std::uint64_t kLargeMember = std::uint64_t{64} << 20;
-constexpr std::uint64_t kTextMaxRatio = 100;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 
@@ -56,9 +53,17 @@ ArchiveStatus statusOfOpenError(int error, const QString& path) {
     }
 }
 
+// Half of the machine's memory: a book larger than that could not be held beside everything else.
+std::uint64_t memoryForOneBook() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return kLargestBook;
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2;
+}
+
 bool isTooLarge(const zip_stat_t& stat) {
-    return stat.size > kLargestBook ||
-           (stat.size > kLargeMember && stat.size / kTextMaxRatio > stat.comp_size);
+    return stat.size > std::min<std::uint64_t>(kLargestBook, memoryForOneBook());
 }
 
 // Reads up to size bytes; returns how many arrived, or -1 on an error of the archive.

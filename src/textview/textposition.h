@@ -19,6 +19,7 @@ struct TextSelection {
     TextPosition anchor;
     TextPosition caret;
     bool isEmpty() const { return anchor == caret; }
+    bool operator==(const TextSelection&) const = default;
 };
 
 // The characters of the last match of a search, painted in their own colours until the next caret

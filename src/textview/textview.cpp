@@ -39,6 +39,7 @@ void TextView::clear() {
 }
 
 void TextView::load(TextBuffer text) {
+    const ChangeAnnouncer announcer(*this);
     d->store.load(std::move(text));
     d->caret = {};
     d->selection.reset();
@@ -72,10 +73,12 @@ int TextView::visibleLineCount() const {
 }
 
 void TextView::setCaretLine(int line) {
+    const ChangeAnnouncer announcer(*this);
     d->placeCaret({std::clamp(line, 0, d->store.lastLine()), d->caret.column});
 }
 
 void TextView::jumpToLine(int line) {
+    const ChangeAnnouncer announcer(*this);
     const TextPosition target = d->store.clamped({line, 0});
     d->placeCaret(target);
     const int k = visibleLineCount();
@@ -89,6 +92,7 @@ TextPosition TextView::caretPosition() const {
 }
 
 void TextView::setCaretPosition(TextPosition position) {
+    const ChangeAnnouncer announcer(*this);
     d->placeCaret(d->store.clamped(position));
 }
 
@@ -101,6 +105,7 @@ std::optional<TextSelection> TextView::selection() const {
 }
 
 void TextView::setSelection(const TextSelection& selection) {
+    const ChangeAnnouncer announcer(*this);
     d->selectTo(d->store.clamped(selection.anchor), d->store.clamped(selection.caret),
                 selection.mode);
 }
@@ -116,6 +121,7 @@ QByteArray TextView::selectedText() const {
 }
 
 void TextView::showFoundMark(const FoundMark& mark, TextPosition caretAfter) {
+    const ChangeAnnouncer announcer(*this);
     d->caret = d->store.clamped(caretAfter);
     d->found = mark;
     d->scrollToShow(mark.line);

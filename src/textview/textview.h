@@ -63,6 +63,12 @@ public:
     // The menu that a right-click opens at the mouse.
     void setContextMenu(QMenu* menu);
 
+Q_SIGNALS:
+    // Each sent once for an operation or an input event that moved the caret or changed the
+    // selection.
+    void caretPositionChanged(TextPosition position);
+    void selectionChanged(bool hasSelection);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -78,5 +84,6 @@ protected:
 
 private:
     struct State;
+    class ChangeAnnouncer;
     std::unique_ptr<State> d;
 };

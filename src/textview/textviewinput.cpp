@@ -54,6 +54,7 @@ void TextView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool selecting = event->modifiers().testFlag(Qt::ShiftModifier);
+    const ChangeAnnouncer announcer(*this);
     d->move(*move, selecting ? std::optional(SelectionMode::Stream) : std::nullopt);
     event->accept();
 }
@@ -65,6 +66,7 @@ void TextView::mousePressEvent(QMouseEvent* event) {
     }
     const SelectionMode mode = selectionModeFor(*event);
     const TextPosition at = d->positionAt(event->position().toPoint(), pastLineEndFor(mode));
+    const ChangeAnnouncer announcer(*this);
     if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         const TextPosition anchor = d->selection ? d->selection->anchor : d->caret;
         d->selectTo(anchor, at, mode);
@@ -83,6 +85,7 @@ void TextView::mouseMoveEvent(QMouseEvent* event) {
     }
     const TextPosition at =
         d->positionAt(event->position().toPoint(), pastLineEndFor(d->drag->mode));
+    const ChangeAnnouncer announcer(*this);
     d->selectTo(d->drag->anchor, at, d->drag->mode);
     event->accept();
 }
@@ -103,6 +106,7 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const TextPosition at = d->positionAt(event->position().toPoint());
     const WordSpan word = wordAt(d->store, at);
+    const ChangeAnnouncer announcer(*this);
     d->drag.reset();
     d->selectTo({at.line, word.start}, {at.line, word.end}, SelectionMode::Stream);
     event->accept();

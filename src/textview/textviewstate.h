@@ -57,3 +57,27 @@ struct TextView::State {
     };
     std::optional<Drag> drag;
 };
+
+// Announces, when it goes out of scope, whether the operation it watched moved the caret or
+// changed the selection, so that every change is announced once.
+class TextView::ChangeAnnouncer {
+public:
+    explicit ChangeAnnouncer(TextView& view)
+        : m_view(view)
+        , m_caret(view.d->caret)
+        , m_selection(view.d->selection) {}
+    ~ChangeAnnouncer() {
+        const State& state = *m_view.d;
+        if (state.caret != m_caret)
+            Q_EMIT m_view.caretPositionChanged(state.caret);
+        if (state.selection != m_selection)
+            Q_EMIT m_view.selectionChanged(state.selection.has_value());
+    }
+    ChangeAnnouncer(const ChangeAnnouncer&) = delete;
+    ChangeAnnouncer& operator=(const ChangeAnnouncer&) = delete;
+
+private:
+    TextView& m_view;
+    TextPosition m_caret;
+    std::optional<TextSelection> m_selection;
+};

@@ -143,8 +143,6 @@ void TestBookArchive::failures_data() {
         << patched(ZipField::UncompressedSize, 60) << ArchiveStatus::NotExtracted << "";
     QTest::newRow("declared size beyond any deflate ratio")
         << patched(ZipField::UncompressedSize, 1'000'000) << ArchiveStatus::NotExtracted << "";
-    QTest::newRow("large and beyond any real text")
-        << patched(ZipField::UncompressedSize, 100'000'000) << ArchiveStatus::TooLarge << tooLarge;
     QTest::newRow("larger than a book")
         << patched(ZipField::UncompressedSize, 0xFFFFFFF0) << ArchiveStatus::TooLarge << tooLarge;
     QTest::newRow("folder entry") << ArchiveMaker([](const QString& p) {

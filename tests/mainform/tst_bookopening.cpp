@@ -1,11 +1,12 @@
 #include "app/startup.h"
-#include "ui/panesplitter.h"
 #include "programdirectory.h"
 #include "support/messageboxrecorder.h"
 #include "textview/textview.h"
+#include "ui/panesplitter.h"
 
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -45,13 +46,21 @@ private Q_SLOTS:
     void unknownMethodKeepsTextButTakesCaption();
 
 private:
+    QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
+    PaneSplitter* splitter() const {
+        return m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"));
+    }
+    TextView* textView() const {
+        return m_window->findChild<TextView*>(QStringLiteral("textView"));
+    }
+
     // Starts the reader on the program directory, answering any message box.
     void start();
     QAction* entry(const QString& caption) const;
     void open(const QString& caption);
 
     std::unique_ptr<ProgramDirectory> m_program;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<MessageBoxRecorder> m_boxes;
 };
 
@@ -63,17 +72,17 @@ void TestBookOpening::init() {
 }
 
 void TestBookOpening::cleanup() {
-    m_form.reset();
+    m_window.reset();
     m_boxes.reset();
     m_program.reset();
 }
 
 void TestBookOpening::start() {
-    m_form = startReader(m_program->path());
+    m_window = startReader(m_program->path());
 }
 
 QAction* TestBookOpening::entry(const QString& caption) const {
-    for (QAction* action : m_form->MenuItem1->actions())
+    for (QAction* action : menu("booksMenu")->actions())
         if (action->text() == caption)
             return action;
     return nullptr;
@@ -105,8 +114,8 @@ void TestBookOpening::entriesFollowFilesList() {
     QFETCH(QStringList, captions);
     m_program->writeFile(QStringLiteral("files.txt"), filesList);
     start();
-    QCOMPARE(captionsOf(m_form->MenuItem1), captions);
-    QCOMPARE(captionsOf(m_form->popupkirjat), captions);
+    QCOMPARE(captionsOf(menu("booksMenu")), captions);
+    QCOMPARE(captionsOf(menu("booksPopup")), captions);
     QVERIFY(m_boxes->boxes().isEmpty());
 }
 
@@ -116,32 +125,32 @@ void TestBookOpening::missingFilesListReportsAndStartsEmpty() {
              QStringList{"Cannot open file " + m_program->books() + "files.txt."});
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Brindlow E-Reader"));
-    QVERIFY(m_form->MenuItem1->isEmpty());
-    QVERIFY(m_form->popupkirjat->isEmpty());
-    QVERIFY(m_form->curbook.isEmpty());
+    QVERIFY(menu("booksMenu")->isEmpty());
+    QVERIFY(menu("booksPopup")->isEmpty());
+    QVERIFY(m_window->state().currentArchive.isEmpty());
 
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QVERIFY(m_form->timer->isActive());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(m_window->findChild<QTimer*>(QStringLiteral("booksPopupTimer"))->isActive());
 }
 
 void TestBookOpening::opensBook() {
     m_program->writeFile(QStringLiteral("files.txt"), "lmoth.zip\r\ngalva.zip\r\n");
     start();
     open(QStringLiteral("LETTERS FROM GALVADOR"));
-    QCOMPARE(m_form->splitter->position(), 286);
-    QCOMPARE(m_form->curbook, QStringLiteral("galva.zip"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
-    QCOMPARE(linesOf(m_form->Memo), (QStringList{"LETTERS FROM GALVADOR", "", "CHAPTER I",
-                                                 QStringLiteral("Dear \u201Csister\u201D")}));
-    QVERIFY(m_form->bookopen);
+    QCOMPARE(splitter()->position(), 286);
+    QCOMPARE(m_window->state().currentArchive, QStringLiteral("galva.zip"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(linesOf(textView()), (QStringList{"LETTERS FROM GALVADOR", "", "CHAPTER I",
+                                               QStringLiteral("Dear \u201Csister\u201D")}));
+    QVERIFY(m_window->state().bookOpened);
 
     // The popup's entry opens the other book the same way.
-    m_form->popupkirjat->actions().first()->trigger();
-    QCOMPARE(m_form->splitter->position(), 166);
-    QCOMPARE(m_form->curbook, QStringLiteral("lmoth.zip"));
-    QCOMPARE(linesOf(m_form->Memo), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
-    QCOMPARE(m_form->Memo->caretPosition(), (TextPosition{0, 0}));
+    menu("booksPopup")->actions().first()->trigger();
+    QCOMPARE(splitter()->position(), 166);
+    QCOMPARE(m_window->state().currentArchive, QStringLiteral("lmoth.zip"));
+    QCOMPARE(linesOf(textView()), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
+    QCOMPARE(textView()->caretPosition(), (TextPosition{0, 0}));
     QVERIFY(m_boxes->boxes().isEmpty());
 }
 
@@ -150,22 +159,22 @@ void TestBookOpening::entryWithoutTitleRereadsOpenBook() {
     m_program->writeFile(QStringLiteral("files.txt"), "galva.zip\r\nOther.zip\r\n");
     start();
     open(QStringLiteral("LETTERS FROM GALVADOR"));
-    m_form->popupkirjat->actions().at(1)->trigger();
-    QCOMPARE(m_form->curbook, QStringLiteral("galva.zip"));
-    QCOMPARE(m_form->splitter->position(), 286);
-    QCOMPARE(m_form->windowTitle(), QString());
-    QCOMPARE(m_form->Memo->lineText(0), QStringLiteral("LETTERS FROM GALVADOR"));
+    menu("booksPopup")->actions().at(1)->trigger();
+    QCOMPARE(m_window->state().currentArchive, QStringLiteral("galva.zip"));
+    QCOMPARE(splitter()->position(), 286);
+    QCOMPARE(m_window->windowTitle(), QString());
+    QCOMPARE(textView()->lineText(0), QStringLiteral("LETTERS FROM GALVADOR"));
 }
 
 void TestBookOpening::entryWithoutTitleBeforeAnyBook() {
     m_program->writeBook(QStringLiteral("Other.zip"), "other text");
     m_program->writeFile(QStringLiteral("files.txt"), "Other.zip\r\n");
     start();
-    m_form->popupkirjat->actions().first()->trigger();
+    menu("booksPopup")->actions().first()->trigger();
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_program->books() + "."});
-    QVERIFY(m_form->curbook.isEmpty());
-    QCOMPARE(m_form->Memo->lineCount(), 0);
-    QVERIFY(!m_form->bookopen);
+    QVERIFY(m_window->state().currentArchive.isEmpty());
+    QCOMPARE(textView()->lineCount(), 0);
+    QVERIFY(!m_window->state().bookOpened);
 }
 
 void TestBookOpening::failingArchiveKeepsText_data() {
@@ -192,10 +201,10 @@ void TestBookOpening::failingArchiveKeepsText() {
     // The directory could not be read, so the opening never reached the text: the old text and
     // caption stay, while the splitter and curbook already name the new book.
     QCOMPARE(m_boxes->texts(), QStringList{message});
-    QCOMPARE(linesOf(m_form->Memo), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
-    QCOMPARE(m_form->curbook, QStringLiteral("galva.zip"));
-    QCOMPARE(m_form->splitter->position(), 286);
+    QCOMPARE(linesOf(textView()), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+    QCOMPARE(m_window->state().currentArchive, QStringLiteral("galva.zip"));
+    QCOMPARE(splitter()->position(), 286);
 }
 
 void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
@@ -207,17 +216,17 @@ void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
     open(QStringLiteral("LETTERS FROM GALVADOR"));
     QCOMPARE(m_boxes->boxes().size(), 1);
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Zip Error"));
-    QCOMPARE(m_form->Memo->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
-    QVERIFY(m_form->bookopen);
+    QCOMPARE(textView()->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QVERIFY(m_window->state().bookOpened);
 
     // An archive deleted after start-up: its entry stays and reports the path; the text and the
     // caption shown before remain.
     open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
     QCOMPARE(m_boxes->texts().last(),
              "Cannot open file " + m_program->books() + QStringLiteral("lmoth.zip."));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
-    QCOMPARE(m_form->Memo->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(textView()->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
 }
 
 QTEST_MAIN(TestBookOpening)

@@ -1,9 +1,9 @@
-#include "ui/panesplitter.h"
+#include "mainform/mainwindow.h"
 #include "mainform/popuppoint.h"
-#include "mainform/tform1.h"
 #include "programdirectory.h"
 #include "support/messageboxrecorder.h"
 #include "textview/textview.h"
+#include "ui/panesplitter.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -44,25 +44,30 @@ private Q_SLOTS:
     void exitClosesWindow();
 
 private:
+    QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
+    QTimer* timer() const {
+        return m_window->findChild<QTimer*>(QStringLiteral("booksPopupTimer"));
+    }
+
     std::unique_ptr<ProgramDirectory> m_program;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestMainWindow::init() {
     m_program = std::make_unique<ProgramDirectory>();
     m_program->writeFile(QStringLiteral("files.txt"), {});
-    m_form = std::make_unique<TForm1>(m_program->path());
-    m_form->FormCreate();
+    m_window = std::make_unique<MainWindow>(m_program->path());
+    m_window->start();
 }
 
 void TestMainWindow::cleanup() {
-    m_form.reset();
+    m_window.reset();
     m_program.reset();
 }
 
 void TestMainWindow::menuBar() {
     QStringList captions;
-    for (const QAction* menu : m_form->mainmenu->actions())
+    for (const QAction* menu : m_window->menuBar()->actions())
         captions.append(menu->text());
     QCOMPARE(captions, (QStringList{"&FILE", "&SEARCH", "&BOOKS", "BOOK&MARKS", "&COPY", "&OPTIONS",
                                     "&HELP"}));
@@ -84,43 +89,43 @@ void TestMainWindow::menuEntries_data() {
 void TestMainWindow::menuEntries() {
     QFETCH(int, index);
     QFETCH(QStringList, entries);
-    QCOMPARE(captionsOf(m_form->mainmenu->actions().at(index)->menu()), entries);
+    QCOMPARE(captionsOf(m_window->menuBar()->actions().at(index)->menu()), entries);
 }
 
 void TestMainWindow::shortcuts() {
     const auto shortcutOf = [this](const char* name) {
-        return m_form->findChild<QAction*>(QLatin1String(name))->shortcut();
+        return m_window->findChild<QAction*>(QLatin1String(name))->shortcut();
     };
-    QCOMPARE(shortcutOf("MenuItem6"), QKeySequence(QStringLiteral("Ctrl+F")));
-    QCOMPARE(shortcutOf("MenuItem7"), QKeySequence(QStringLiteral("F3")));
-    QCOMPARE(shortcutOf("MenuItem24"), QKeySequence(QStringLiteral("Ctrl+C")));
-    QVERIFY(m_form->findChild<QAction*>(QStringLiteral("menucaret"))->isChecked());
-    QVERIFY(!m_form->findChild<QAction*>(QStringLiteral("MenuItem4"))->icon().isNull());
+    QCOMPARE(shortcutOf("findEntry"), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(shortcutOf("searchAgainEntry"), QKeySequence(QStringLiteral("F3")));
+    QCOMPARE(shortcutOf("copyEntry"), QKeySequence(QStringLiteral("Ctrl+C")));
+    QVERIFY(m_window->findChild<QAction*>(QStringLiteral("hideCaretAction"))->isChecked());
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("exitEntry"))->icon().isNull());
 }
 
 void TestMainWindow::popupMenus() {
-    QCOMPARE(captionsOf(m_form->Popupbmk),
+    QCOMPARE(captionsOf(menu("textContextMenu")),
              (QStringList{"&Copy", "-", "&Add  bookmark", "&Delete  bookmark", "-"}));
-    QCOMPARE(captionsOf(m_form->popupcol), (QStringList{"&Contents", "&Text"}));
-    QVERIFY(m_form->popupkirjat->isEmpty());
-    QVERIFY(m_form->popupbmkd->isEmpty());
-    QVERIFY(m_form->popupkirjatmain->isEmpty());
+    QCOMPARE(captionsOf(menu("colorsMenu")), (QStringList{"&Contents", "&Text"}));
+    QVERIFY(menu("booksPopup")->isEmpty());
+    QVERIFY(menu("deleteBookmarkMenu")->isEmpty());
+    QVERIFY(menu("booksButtonMenu")->isEmpty());
 }
 
 void TestMainWindow::toolbarButtons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("tooltip");
-    const char* rows[][2] = {{"BtnBlankButton3", "Books"},
-                             {"btbmkplus", "Add bookmark"},
-                             {"btbmkminus", "Delete bookmark"},
-                             {"BtnBlankButton1", "Search"},
-                             {"BtnBlankButton2", "Search again"},
-                             {"BtnBlankButton6", "Copy to clipboard"},
-                             {"BtnPrint", "Print"},
-                             {"BtnFont", "Font"},
-                             {"btcolors", "Colors"},
-                             {"BtnBlankButton5", "Help"}};
+    const char* rows[][2] = {{"booksButton", "Books"},
+                             {"addBookmarkButton", "Add bookmark"},
+                             {"deleteBookmarkButton", "Delete bookmark"},
+                             {"findButton", "Search"},
+                             {"searchAgainButton", "Search again"},
+                             {"copyButton", "Copy to clipboard"},
+                             {"printButton", "Print"},
+                             {"fontButton", "Font"},
+                             {"colorsButton", "Colors"},
+                             {"helpButton", "Help"}};
     int x = 4;
     for (const auto& row : rows) {
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << x << QString::fromLatin1(row[1]);
@@ -132,7 +137,7 @@ void TestMainWindow::toolbarButtons() {
     QFETCH(QString, name);
     QFETCH(int, x);
     QFETCH(QString, tooltip);
-    const auto* button = m_form->findChild<QToolButton*>(name);
+    const auto* button = m_window->findChild<QToolButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), QRect(x, 2, 33, 33));
     QCOMPARE(button->toolTip(), tooltip);
@@ -140,14 +145,14 @@ void TestMainWindow::toolbarButtons() {
 }
 
 void TestMainWindow::windowStartsMaximizedWithEmptyCaption() {
-    QVERIFY(m_form->windowState() & Qt::WindowMaximized);
-    QCOMPARE(m_form->windowTitle(), QString());
-    QCOMPARE(m_form->splitter->position(), 132);
-    QVERIFY(!m_form->timer->isActive());
-    QCOMPARE(m_form->timer->interval(), 2000);
-    QCOMPARE(m_form->apppath, m_program->path() + QLatin1Char('/'));
-    QVERIFY(m_form->curbook.isEmpty());
-    QVERIFY(!m_form->bookopen);
+    QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(m_window->windowTitle(), QString());
+    QCOMPARE(m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"))->position(), 132);
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(timer()->interval(), 2000);
+    QCOMPARE(m_window->state().programDirectory, m_program->path() + QLatin1Char('/'));
+    QVERIFY(m_window->state().currentArchive.isEmpty());
+    QVERIFY(!m_window->state().bookOpened);
 }
 
 void TestMainWindow::popupPoint_data() {
@@ -167,41 +172,40 @@ void TestMainWindow::popupPoint() {
 
 void TestMainWindow::booksButtonOpensPopupAtQuarterPoint() {
     // The restored window, its outer frame moved to (100, 50).
-    m_form->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->resize(QSize(696, 517) - (m_form->frameGeometry().size() - m_form->size()));
-    m_form->move(100, 50);
-    QTRY_COMPARE(m_form->frameGeometry(), QRect(100, 50, 696, 517));
-    m_form->findChild<QToolButton*>(QStringLiteral("BtnBlankButton3"))->click();
-    QTRY_VERIFY(m_form->popupkirjat->isVisible());
-    QCOMPARE(m_form->popupkirjat->pos(), QPoint(274, 179));
-    m_form->popupkirjat->close();
+    m_window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(QSize(696, 517) - (m_window->frameGeometry().size() - m_window->size()));
+    m_window->move(100, 50);
+    QTRY_COMPARE(m_window->frameGeometry(), QRect(100, 50, 696, 517));
+    m_window->findChild<QToolButton*>(QStringLiteral("booksButton"))->click();
+    QTRY_VERIFY(menu("booksPopup")->isVisible());
+    QCOMPARE(menu("booksPopup")->pos(), QPoint(274, 179));
+    menu("booksPopup")->close();
 }
 
 void TestMainWindow::firstActivationOpensBooksPopupOnce() {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QVERIFY(m_form->timer->isActive());
-    QVERIFY(!m_form->firstactivate);
-    QTRY_VERIFY_WITH_TIMEOUT(m_form->popupkirjat->isVisible(), 5000);
-    QVERIFY(!m_form->timer->isActive());
-    m_form->popupkirjat->close();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(timer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(menu("booksPopup")->isVisible(), 5000);
+    QVERIFY(!timer()->isActive());
+    menu("booksPopup")->close();
 
     // Switching to another window and back starts nothing.
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QVERIFY(!m_form->timer->isActive());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(!timer()->isActive());
 }
 
 void TestMainWindow::exitClosesWindow() {
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->findChild<QAction*>(QStringLiteral("MenuItem4"))->trigger();
-    QVERIFY(!m_form->isVisible());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->findChild<QAction*>(QStringLiteral("exitEntry"))->trigger();
+    QVERIFY(!m_window->isVisible());
     QCOMPARE(QDir(m_program->books()).entryList(QDir::Files), QStringList{"files.txt"});
 }
 

@@ -1,0 +1,68 @@
+#include "bookcommands.h"
+
+#include "library/bookentries.h"
+#include "library/booktext.h"
+#include "library/catalog.h"
+#include "support/readerstate.h"
+#include "support/textfile.h"
+#include "textview/textview.h"
+#include "ui/errorreport.h"
+#include "ui/panesplitter.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QScopeGuard>
+
+namespace {
+
+void showZipError(QWidget* parent) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zip Error"),
+                    QStringLiteral("Unknown Compression Method"), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+BookCommands::BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter,
+                           TextView* textView)
+    : QObject(window)
+    , m_state(state)
+    , m_window(window)
+    , m_splitter(splitter)
+    , m_textView(textView) {}
+
+void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
+    m_state.filesList = loadTextLines(m_state.booksDirectory() + QStringLiteral("files.txt"));
+    for (const QString& title : bookEntryCaptions(m_state.filesList, m_state.booksDirectory())) {
+        for (QMenu* menu : menus) {
+            // Entries are told apart by their caption, which is read when one is chosen.
+            QAction* entry = menu->addAction(title);
+            connect(entry, &QAction::triggered, this,
+                    [this, entry] { runHandler([this, entry] { openBook(entry->text()); }); });
+        }
+    }
+}
+
+void BookCommands::openBook(const QString& title) {
+    m_textView->setCaretLine(0);
+    if (const CatalogRow* row = findBookByTitle(title)) {
+        m_splitter->setPosition(row->splitterPosition);
+        m_state.currentArchive = row->archiveName;
+    }
+    loadBookText(title);
+    m_state.bookOpened = true;
+}
+
+// Once the archive's directory has been read, whatever extracting the text comes to, the window
+// caption names the chosen entry.
+void BookCommands::loadBookText(const QString& title) {
+    const QString archivePath = m_state.booksDirectory() + m_state.currentArchive;
+    FirstMember member = readFirstMember(archivePath);
+    raiseArchiveError(member, archivePath);
+    const auto showCaption = qScopeGuard([this, &title] { m_window->setWindowTitle(title); });
+    raiseMemberError(member, archivePath);
+    if (member.status == ArchiveStatus::UnknownMethod)
+        showZipError(m_window);
+    if (member.status == ArchiveStatus::Extracted)
+        m_textView->load(std::move(member.text));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class PaneSplitter;
+class QMenu;
+class TextView;
+struct ReaderState;
+
+// The commands of the book library: the book entries built from the files list, and opening the
+// book an entry names.
+class BookCommands : public QObject {
+    Q_OBJECT
+public:
+    // The window's caption names the open book; the splitter gives the contents pane its width.
+    BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter, TextView* textView);
+
+    // One entry in each of the menus for every book of the files list present in the books
+    // directory. A missing files list raises "Cannot open file %s".
+    void buildBookEntries(const QList<QMenu*>& menus);
+
+    // Opens the book whose entry has this caption. Steps done before a failure stay done.
+    void openBook(const QString& title);
+
+private:
+    void loadBookText(const QString& title);
+
+    ReaderState& m_state;
+    QWidget* m_window;
+    PaneSplitter* m_splitter;
+    TextView* m_textView;
+};

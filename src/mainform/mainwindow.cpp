@@ -1,0 +1,71 @@
+#include "mainwindow.h"
+
+#include "library/bookcommands.h"
+#include "popuppoint.h"
+#include "textview/textview.h"
+#include "ui/errorreport.h"
+#include "ui/panesplitter.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// The restored window's outer size, its frame included.
+constexpr QSize kRestoredFrameSize(696, 517);
+
+} // namespace
+
+MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("mainWindow"));
+    m_state.programDirectory = QDir(programDirectory).absolutePath() + QLatin1Char('/');
+    createPopupMenus();
+    createMenus();
+    createLayout();
+    m_books = new BookCommands(m_state, this, m_splitter, m_textView);
+
+    resize(kRestoredFrameSize);
+    setWindowState(Qt::WindowMaximized);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::start() {
+    runHandler([this] { m_books->buildBookEntries({m_booksMenu, m_booksPopup}); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstActivation) {
+        m_firstActivation = false;
+        m_booksPopupTimer->start();
+    }
+    if (event->type() == QEvent::WindowStateChange)
+        placeRestoredWindow();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    placeRestoredWindow();
+}
+
+// The first time the window shows restored, it takes its restored size, frame included, centred
+// on the screen. Until it is shown the frame's size is not known.
+void MainWindow::placeRestoredWindow() {
+    if (m_restoredPlaced || !isVisible() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    m_restoredPlaced = true;
+    const QSize frameMargins = frameGeometry().size() - size();
+    resize(kRestoredFrameSize - frameMargins);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QRect(QPoint(), kRestoredFrameSize).center());
+}
+
+void MainWindow::showBooksPopup() {
+    m_booksPopup->popup(booksPopupPoint(frameGeometry()));
+}
