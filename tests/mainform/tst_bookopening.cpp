@@ -199,7 +199,7 @@ void TestBookOpening::failingArchiveKeepsText() {
     open(QStringLiteral("LETTERS FROM GALVADOR"));
 
     // The directory could not be read, so the opening never reached the text: the old text and
-    // caption stay, while the splitter and curbook already name the new book.
+    // caption stay, while the splitter and the current archive already name the new book.
     QCOMPARE(m_boxes->texts(), QStringList{message});
     QCOMPARE(linesOf(textView()), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
