@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,9 @@ private Q_SLOTS:
     void toolbarButtons_data();
     void toolbarButtons();
     void windowStartsMaximizedWithEmptyCaption();
+    void restoredWindowIsCentredWithItsFrame();
+    void clickLeavesCheckMarksToCommands_data();
+    void clickLeavesCheckMarksToCommands();
     void popupPoint_data();
     void popupPoint();
     void booksButtonOpensPopupAtQuarterPoint();
@@ -153,6 +157,37 @@ void TestMainWindow::windowStartsMaximizedWithEmptyCaption() {
     QCOMPARE(m_window->state().programDirectory, m_program->path() + QLatin1Char('/'));
     QVERIFY(m_window->state().currentArchive.isEmpty());
     QVERIFY(!m_window->state().bookOpened);
+}
+
+void TestMainWindow::restoredWindowIsCentredWithItsFrame() {
+    m_window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect expected(QPoint(), QSize(696, 517));
+    const QPoint centre = m_window->screen()->availableGeometry().center();
+    QTRY_COMPARE(m_window->frameGeometry(), expected.translated(centre - expected.center()));
+}
+
+void TestMainWindow::clickLeavesCheckMarksToCommands_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("default font") << "defaultFontAction";
+    QTest::newRow("default colors") << "defaultColorsAction";
+    QTest::newRow("show toolbar") << "showToolbarAction";
+    QTest::newRow("hide caret") << "hideCaretAction";
+}
+
+// A click on a check-marked entry runs its command; the mark itself is the command's to change.
+void TestMainWindow::clickLeavesCheckMarksToCommands() {
+    QFETCH(QString, name);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QMenu* options = menu("optionsMenu");
+    auto* entry = m_window->findChild<QAction*>(name);
+    QSignalSpy clicked(entry, &QAction::triggered);
+    options->popup(m_window->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(entry).center());
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(entry->isChecked());
 }
 
 void TestMainWindow::popupPoint_data() {
