@@ -1,0 +1,66 @@
+#include "helpcommands.h"
+
+#include "aboutbox.h"
+#include "support/product.h"
+#include "support/readerstate.h"
+#include "weblink.h"
+
+#include <QProcess>
+
+namespace {
+
+const QString kHelpFileName = QStringLiteral("brindlow.hlp");
+const QString kStartTopic = QStringLiteral("BrindlowE-Reader");
+const QString kViewerName = QStringLiteral("brindlow-help");
+
+// The viewer leaves when its input ends; one that has not left by then is stopped.
+constexpr int kViewerExitWaitMs = 3000;
+
+} // namespace
+
+HelpCommands::HelpCommands(ReaderState& state, QWidget* window, QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_window(window)
+    , m_viewer(new QProcess(this)) {
+    // What the viewer prints goes to the reader's own output instead of piling up unread.
+    m_viewer->setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+HelpCommands::~HelpCommands() {
+    if (m_viewer->state() == QProcess::NotRunning)
+        return;
+    m_viewer->closeWriteChannel();
+    if (!m_viewer->waitForFinished(kViewerExitWaitMs)) {
+        m_viewer->kill();
+        m_viewer->waitForFinished();
+    }
+}
+
+void HelpCommands::setViewerProgram(const QString& program) {
+    m_viewerProgram = program;
+}
+
+void HelpCommands::showHelp() {
+    // A running viewer reads one topic per line from its input and shows itself at that topic.
+    if (m_viewer->state() != QProcess::NotRunning) {
+        m_viewer->write(kStartTopic.toUtf8() + '\n');
+        return;
+    }
+    m_viewer->start(viewerProgram(), {m_state.programDirectory + kHelpFileName, kStartTopic});
+}
+
+void HelpCommands::showAbout() {
+    AboutBox box(describeSystem(), m_window);
+    box.exec();
+}
+
+void HelpCommands::openMoreReadersPage() {
+    openWebAddress(Product::webAddress);
+}
+
+QString HelpCommands::viewerProgram() const {
+    if (!m_viewerProgram.isEmpty())
+        return m_viewerProgram;
+    return m_state.programDirectory + kViewerName;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+struct ReaderState;
+class QProcess;
+class QWidget;
+
+// The commands of the HELP menu: the help file in the help viewer, the about box and the maker's
+// page of further e-book readers. None of them needs an open book, and none reports a failure:
+// a missing help file is the viewer's to tell, a missing browser the desktop's.
+class HelpCommands : public QObject {
+    Q_OBJECT
+public:
+    // window is the parent of the about box.
+    HelpCommands(ReaderState& state, QWidget* window, QObject* parent = nullptr);
+    // Ends the help viewer that Help started, if it still runs.
+    ~HelpCommands() override;
+
+    // The help viewer program; by default "brindlow-help" in the program directory.
+    void setViewerProgram(const QString& program);
+
+    // Opens the help file of the program directory at its start topic. The first call starts the
+    // help viewer; later ones bring the running viewer back to the start topic.
+    void showHelp();
+    void showAbout();
+    void openMoreReadersPage();
+
+private:
+    QString viewerProgram() const;
+
+    const ReaderState& m_state;
+    QWidget* m_window;
+    QProcess* m_viewer;
+    QString m_viewerProgram;
+};
