@@ -199,6 +199,9 @@ void TextViewSignalsTest::eachChangeAnnouncedOnce_data() {
                                << Carets{} << Selections{};
 }
 
+// Every key, mouse event or operation that moves the caret or changes the selection announces it
+// once, in order, with the new caret or whether a selection is left; one that changes nothing is
+// silent.
 void TextViewSignalsTest::eachChangeAnnouncedOnce() {
     QFETCH(Step, prepare);
     QFETCH(Step, change);
