@@ -62,20 +62,26 @@ TextPosition wordRight(const LineStore& store, TextPosition p) {
     return {p.line, column};
 }
 
+TextPosition alongBlockEdge(TextPosition p, int columns) {
+    return {p.line, std::max(0, p.column + columns)};
+}
+
 TextPosition vertical(const LineStore& store, TextPosition p, int lines) {
     return {std::clamp(p.line + lines, 0, store.lastLine()), p.column};
 }
 
 } // namespace
 
-TextPosition movedCaret(const LineStore& store, TextPosition caret, CaretMove move, int pageLines) {
+TextPosition movedCaret(const LineStore& store, TextPosition caret, CaretMove move, int pageLines,
+                        SelectionMode mode) {
     if (store.lineCount() == 0)
         return {};
+    const bool block = mode == SelectionMode::Block;
     switch (move) {
     case CaretMove::Left:
-        return left(store, caret);
+        return block ? alongBlockEdge(caret, -1) : left(store, caret);
     case CaretMove::Right:
-        return right(store, caret);
+        return block ? alongBlockEdge(caret, 1) : right(store, caret);
     case CaretMove::Up:
         return vertical(store, caret, -1);
     case CaretMove::Down:

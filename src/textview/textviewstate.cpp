@@ -68,13 +68,16 @@ void TextView::State::move(CaretMove how, std::optional<SelectionMode> selecting
         scrollBy(-pageLines);
     if (how == CaretMove::PageDown)
         scrollBy(pageLines);
-    const TextPosition to = movedCaret(store, caret, how, pageLines);
-    if (!selecting) {
+    // Selecting carries on with the selection there is, in its own mode.
+    const std::optional<SelectionMode> mode =
+        selecting && selection ? std::optional(selection->mode) : selecting;
+    const TextPosition to =
+        movedCaret(store, caret, how, pageLines, mode.value_or(SelectionMode::Stream));
+    if (!mode) {
         placeCaret(to);
         return;
     }
-    const TextPosition anchor = selection ? selection->anchor : caret;
-    selectTo(anchor, to, selection ? selection->mode : *selecting);
+    selectTo(selection ? selection->anchor : caret, to, *mode);
 }
 
 TextPosition TextView::State::positionAt(QPoint point, PastLineEnd past) const {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -24,6 +25,7 @@ class TestBookArchive : public QObject {
 private Q_SLOTS:
     void extractsFirstMember_data();
     void extractsFirstMember();
+    void extractsHighlyCompressedLargeBook();
     void failures_data();
     void failures();
 
@@ -34,29 +36,60 @@ private:
 
 void TestBookArchive::extractsFirstMember_data() {
     QTest::addColumn<QList<ZipMember>>("members");
+    QTest::addColumn<QByteArray>("comment");
     QTest::addColumn<QByteArray>("text");
     using M = ZipMember::Method;
-    QTest::newRow("deflated") << QList<ZipMember>{{"book.txt", kText, M::Deflated}} << kText;
-    QTest::newRow("stored") << QList<ZipMember>{{"book.txt", kText, M::Stored}} << kText;
+    const QByteArray none;
+    QTest::newRow("deflated") << QList<ZipMember>{{"book.txt", kText, M::Deflated}} << none
+                              << kText;
+    QTest::newRow("stored") << QList<ZipMember>{{"book.txt", kText, M::Stored}} << none << kText;
     QTest::newRow("first of several")
         << QList<ZipMember>{{"z.txt", "first", M::Deflated}, {"a.txt", "second", M::Deflated}}
-        << QByteArray("first");
-    QTest::newRow("empty member") << QList<ZipMember>{{"empty.txt", "", M::Stored}} << QByteArray();
+        << none << QByteArray("first");
+    QTest::newRow("empty member") << QList<ZipMember>{{"empty.txt", "", M::Stored}} << none
+                                  << QByteArray();
     QTest::newRow("binary first") << QList<ZipMember>{{"pic.bmp", QByteArray("BM\0\0x", 5),
                                                        M::Deflated},
                                                       {"t.txt", "t"}}
-                                  << QByteArray("BM\0\0x", 5);
+                                  << none << QByteArray("BM\0\0x", 5);
     const QByteArray big = QByteArray("All work and no play.\r\n").repeated(40000);
-    QTest::newRow("large") << QList<ZipMember>{{"big.txt", big, M::Deflated}} << big;
+    QTest::newRow("large") << QList<ZipMember>{{"big.txt", big, M::Deflated}} << none << big;
+    // Methods other than stored and deflate are left to libzip; bzip2 works in 900 kB blocks.
+    QTest::newRow("bzip2") << QList<ZipMember>{{"book.txt", kText, M::Bzip2}} << none << kText;
+    QTest::newRow("bzip2 over several blocks")
+        << QList<ZipMember>{{"big.txt", big, M::Bzip2}} << none << big;
+    QTest::newRow("archive comment") << QList<ZipMember>{{"book.txt", kText, M::Deflated}}
+                                     << QByteArray("Packed for the reader.\r\n") << kText;
+    QTest::newRow("longest archive comment")
+        << QList<ZipMember>{{"book.txt", kText, M::Deflated}} << QByteArray(0xFFFF, 'c') << kText;
 }
 
 void TestBookArchive::extractsFirstMember() {
     QFETCH(QList<ZipMember>, members);
+    QFETCH(QByteArray, comment);
     QFETCH(QByteArray, text);
-    writeZip(path("book.zip"), members);
+    for (const ZipMember& written : members)
+        if (!zipSupports(written.method))
+            QSKIP("libzip here cannot write and read this compression method");
+    writeZip(path("book.zip"), members, comment);
     const FirstMember member = readFirstMember(path("book.zip"));
     QCOMPARE(member.status, ArchiveStatus::Extracted);
     QCOMPARE(QByteArray(member.text.data(), qsizetype(member.text.size())), text);
+}
+
+// A real book may pack far better than 100 : 1 when it repeats itself; above 64 MiB it opens like
+// any other.
+void TestBookArchive::extractsHighlyCompressedLargeBook() {
+    const QByteArray line = QByteArray(70, '-') + "\r\n";
+    const QByteArray text = line.repeated((qsizetype{64} << 20) / line.size() + 1);
+    QVERIFY(text.size() > (qsizetype{64} << 20));
+    writeZip(path("large.zip"), {{"large.txt", text, ZipMember::Method::Deflated}});
+    QVERIFY(QFileInfo(path("large.zip")).size() * 100 < text.size());
+
+    const FirstMember member = readFirstMember(path("large.zip"));
+    QCOMPARE(member.status, ArchiveStatus::Extracted);
+    QCOMPARE(member.text.size(), static_cast<std::size_t>(text.size()));
+    QVERIFY(QByteArrayView(member.text.data(), qsizetype(member.text.size())) == text);
 }
 
 namespace {
@@ -88,14 +121,16 @@ ArchiveMaker truncatedBy(int bytesCut) {
     };
 }
 
-void damagedDirectory(const QString& p) {
-    zipOf(ZipMember::Method::Deflated)(p);
-    QFile f(p);
-    f.open(QIODevice::ReadWrite);
-    QByteArray bytes = f.readAll();
-    bytes[bytes.indexOf(QByteArray("PK\x01\x02", 4)) + 2] = 'X';
-    f.seek(0);
-    f.write(bytes);
+ArchiveMaker damagedDirectory(const QByteArray& comment = {}) {
+    return [=](const QString& p) {
+        writeZip(p, {{"book.txt", kText}}, comment);
+        QFile f(p);
+        f.open(QIODevice::ReadWrite);
+        QByteArray bytes = f.readAll();
+        bytes[bytes.indexOf(QByteArray("PK\x01\x02", 4)) + 2] = 'X';
+        f.seek(0);
+        f.write(bytes);
+    };
 }
 
 // What opening the archive as a book raises, in both stages; empty when nothing is raised.
@@ -128,7 +163,10 @@ void TestBookArchive::failures_data() {
     QTest::newRow("cut short") << truncatedBy(10) << ArchiveStatus::Incomplete
                                << "Incomplete Zip File";
     QTest::newRow("damaged directory")
-        << ArchiveMaker(damagedDirectory) << ArchiveStatus::Invalid << "Not a valid zip file!";
+        << damagedDirectory() << ArchiveStatus::Invalid << "Not a valid zip file!";
+    QTest::newRow("damaged directory before the longest comment")
+        << damagedDirectory(QByteArray(0xFFFF, 'c')) << ArchiveStatus::Invalid
+        << "Not a valid zip file!";
     QTest::newRow("no members") << rawFile(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'))
                                 << ArchiveStatus::NoMembers << "Index 0 is out of range";
     QTest::newRow("unknown method")

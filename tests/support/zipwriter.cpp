@@ -3,7 +3,29 @@
 #include <QFile>
 #include <zip.h>
 
-void writeZip(const QString& path, const QList<ZipMember>& members) {
+namespace {
+
+zip_int32_t libzipMethod(ZipMember::Method method) {
+    switch (method) {
+    case ZipMember::Method::Stored:
+        return ZIP_CM_STORE;
+    case ZipMember::Method::Deflated:
+        return ZIP_CM_DEFLATE;
+    case ZipMember::Method::Bzip2:
+        return ZIP_CM_BZIP2;
+    }
+    return ZIP_CM_DEFAULT;
+}
+
+} // namespace
+
+bool zipSupports(ZipMember::Method method) {
+    const zip_int32_t libzip = libzipMethod(method);
+    return zip_compression_method_supported(libzip, 1) &&
+           zip_compression_method_supported(libzip, 0);
+}
+
+void writeZip(const QString& path, const QList<ZipMember>& members, const QByteArray& comment) {
     int error = 0;
     zip_t* archive =
         zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -15,10 +37,14 @@ void writeZip(const QString& path, const QList<ZipMember>& members) {
         const zip_int64_t index = zip_file_add(archive, member.name.constData(), source, 0);
         if (index < 0)
             qFatal("cannot add %s", member.name.constData());
-        const auto method =
-            member.method == ZipMember::Method::Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0);
+        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                     libzipMethod(member.method), 0) != 0)
+            qFatal("cannot compress %s", member.name.constData());
     }
+    if (!comment.isEmpty() &&
+        zip_set_archive_comment(archive, comment.constData(),
+                                static_cast<zip_uint16_t>(comment.size())) != 0)
+        qFatal("cannot comment %s", qPrintable(path));
     if (zip_close(archive) != 0)
         qFatal("cannot write %s", qPrintable(path));
 }

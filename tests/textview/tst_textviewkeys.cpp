@@ -1,6 +1,9 @@
 #include "textviewfixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,8 @@ class TextViewKeysTest : public QObject {
 private slots:
     void caretMoves_data();
     void caretMoves();
+    void modifiers_data();
+    void modifiers();
     void pageKeysMoveTheTopLine();
     void keysDoNotEditTheText();
 };
@@ -81,6 +86,63 @@ void TextViewKeysTest::caretMoves() {
     events.simulate(view.get());
     QCOMPARE(view->caretPosition(), end);
     QVERIFY(!view->hasSelection());
+}
+
+void TextViewKeysTest::modifiers_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<TextPosition>("end");
+    QTest::addColumn<bool>("selects");
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("right") << Qt::Key_Right << Qt::KeyboardModifiers() << true << TextPosition{1, 3}
+                           << false;
+    QTest::newRow("keypad right") << Qt::Key_Right << keypad << true << TextPosition{1, 3} << false;
+    QTest::newRow("keypad down") << Qt::Key_Down << keypad << true << TextPosition{2, 2} << false;
+    QTest::newRow("keypad home") << Qt::Key_Home << keypad << true << TextPosition{1, 0} << false;
+    QTest::newRow("keypad ctrl+end")
+        << Qt::Key_End << (keypad | Qt::ControlModifier) << true << TextPosition{4, 3} << false;
+    QTest::newRow("keypad shift+left")
+        << Qt::Key_Left << (keypad | Qt::ShiftModifier) << true << TextPosition{1, 1} << true;
+    QTest::newRow("keypad shift+page down")
+        << Qt::Key_PageDown << (keypad | Qt::ShiftModifier) << true << TextPosition{4, 2} << true;
+
+    const std::pair<const char*, Qt::KeyboardModifiers> ignoredModifiers[] = {
+        {"alt", Qt::AltModifier},
+        {"meta", Qt::MetaModifier},
+        {"alt+shift", Qt::AltModifier | Qt::ShiftModifier},
+        {"meta+shift", Qt::MetaModifier | Qt::ShiftModifier},
+        {"ctrl+alt", Qt::ControlModifier | Qt::AltModifier},
+        {"ctrl+meta", Qt::ControlModifier | Qt::MetaModifier},
+        {"keypad alt", keypad | Qt::AltModifier},
+    };
+    const std::pair<const char*, Qt::Key> movingKeys[] = {
+        {"left", Qt::Key_Left}, {"right", Qt::Key_Right},    {"up", Qt::Key_Up},
+        {"down", Qt::Key_Down}, {"page up", Qt::Key_PageUp}, {"page down", Qt::Key_PageDown},
+        {"home", Qt::Key_Home}, {"end", Qt::Key_End},
+    };
+    for (const auto& [modifierName, modifiers] : ignoredModifiers)
+        for (const auto& [keyName, key] : movingKeys)
+            QTest::addRow("%s+%s", modifierName, keyName)
+                << key << modifiers << false << TextPosition{1, 2} << false;
+}
+
+// A moving key is taken with Shift, Ctrl and the keypad's mark only; with Alt or Meta it is left
+// to the window, which may hold a shortcut for it.
+void TextViewKeysTest::modifiers() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, taken);
+    QFETCH(TextPosition, end);
+    QFETCH(bool, selects);
+    const std::unique_ptr<TextView> view = shownView(kText);
+    QVERIFY(view);
+    view->setCaretPosition({1, 2});
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(view.get(), &press);
+    QCOMPARE(press.isAccepted(), taken);
+    QCOMPARE(view->caretPosition(), end);
+    QCOMPARE(view->hasSelection(), selects);
 }
 
 void TextViewKeysTest::pageKeysMoveTheTopLine() {

@@ -31,6 +31,8 @@ private slots:
     void drag_data();
     void drag();
     void shiftClickExtends();
+    void keysExtendADraggedBlock_data();
+    void keysExtendADraggedBlock();
     void doubleClickSelectsTheWord_data();
     void doubleClickSelectsTheWord();
     void rightClickOpensTheMenu();
@@ -115,6 +117,52 @@ void TextViewMouseTest::shiftClickExtends() {
     QTest::mouseClick(viewport(), Qt::LeftButton, Qt::ShiftModifier, at({0, 8}));
     QCOMPARE(m_view->selectedText(), QByteArray("pha be"));
     QCOMPARE(m_view->caretPosition(), (TextPosition{0, 8}));
+}
+
+void TextViewMouseTest::keysExtendADraggedBlock_data() {
+    QTest::addColumn<Cell>("to");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<TextPosition>("caret");
+    QTest::addColumn<QByteArray>("text");
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    QTest::newRow("shift+right inside the text")
+        << Cell{1, 9} << keyClicks({{Qt::Key_Right, shift}}) << TextPosition{1, 4}
+        << QByteArray("lpha beta\r\nb\tc");
+    QTest::newRow("shift+right at a line end")
+        << Cell{2, 10} << keyClicks({{Qt::Key_Right, shift}}) << TextPosition{2, 3}
+        << QByteArray("lpha beta\r\nb\tcd\r\nX");
+    QTest::newRow("shift+right past a short line")
+        << Cell{3, 12} << keyClicks({{Qt::Key_Right, shift}}) << TextPosition{3, 13}
+        << QByteArray("lpha beta\r\nb\tcd\r\nX\r\nhort");
+    QTest::newRow("shift+left past a short line")
+        << Cell{3, 12} << keyClicks({{Qt::Key_Left, shift, 2}}) << TextPosition{3, 10}
+        << QByteArray("lpha beta\r\nb\tc\r\nX\r\nhort");
+    QTest::newRow("shift+left at the line start")
+        << Cell{1, 0} << keyClicks({{Qt::Key_Left, shift}}) << TextPosition{1, 0}
+        << QByteArray("a\r\na");
+    QTest::newRow("shift+end") << Cell{3, 12} << keyClicks({{Qt::Key_End, shift}})
+                               << TextPosition{3, 5} << QByteArray("lpha\r\nb\t\r\n\r\nhort");
+}
+
+// A block made with the mouse stays a block when Shift and the keys carry on from its caret, and
+// its caret corner moves over the screen's columns as the mouse would move it.
+void TextViewMouseTest::keysExtendADraggedBlock() {
+    QFETCH(Cell, to);
+    QFETCH(QTestEventList, keys);
+    QFETCH(TextPosition, caret);
+    QFETCH(QByteArray, text);
+    QTest::mousePress(viewport(), Qt::LeftButton, Qt::AltModifier, at({0, 1}));
+    QTest::mouseMove(viewport(), at(to));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, Qt::AltModifier, at(to));
+    QCOMPARE(m_view->selection()->mode, SelectionMode::Block);
+
+    keys.simulate(m_view.get());
+    QVERIFY(m_view->hasSelection());
+    QCOMPARE(m_view->selection()->mode, SelectionMode::Block);
+    QCOMPARE(m_view->selection()->anchor, (TextPosition{0, 1}));
+    QCOMPARE(m_view->caretPosition(), caret);
+    QCOMPARE(m_view->selection()->caret, caret);
+    QCOMPARE(m_view->selectedText(), text);
 }
 
 void TextViewMouseTest::doubleClickSelectsTheWord_data() {

@@ -1,7 +1,12 @@
+#include "textview/linestore.h"
+#include "textview/selectiongeometry.h"
+#include "textview/textrenderer.h"
 #include "textviewfixture.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -27,6 +32,8 @@ private slots:
     void foundMarkIsBlackBehindLime();
     void caretShownOnlyWhenNotHidden();
     void backgroundColorIsSettable();
+    void rendererPaintsIntoAnyRectangle_data();
+    void rendererPaintsIntoAnyRectangle();
 
 private:
     QColor pixelAt(int line, int displayColumn) const;
@@ -110,6 +117,58 @@ void TextViewPaintingTest::backgroundColorIsSettable() {
     m_view->setBackgroundColor(yellow);
     QCOMPARE(pixelAt(1, 3), yellow);
     QCOMPARE(m_view->viewport()->grab().toImage().pixelColor(2, 2), yellow);
+}
+
+void TextViewPaintingTest::rendererPaintsIntoAnyRectangle_data() {
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("page margins") << QPoint(37, 53);
+    QTest::newRow("left margin only") << QPoint(11, 0);
+    QTest::newRow("top margin only") << QPoint(0, 29);
+}
+
+// A printed page is painted into the rectangle inside its margins: everything lands shifted by the
+// margins, and nothing outside the rectangle is touched.
+void TextViewPaintingTest::rendererPaintsIntoAnyRectangle() {
+    QFETCH(QPoint, offset);
+    LineStore store;
+    store.load(bufferOf("not painted: above the first line\r\n"
+                        "a line far longer than the narrow area is wide\r\n"
+                        "\tselected, with a caret\r\n"
+                        "found here, half shown\r\n"
+                        "not painted: below the area"));
+    const TextStyle style;
+    const TextRenderer renderer(style);
+    const SelectionGeometry selection({SelectionMode::Stream, {1, 30}, {2, 4}}, store);
+    const LineMarks marks{&selection, FoundMark{3, 0, 5}, TextPosition{2, 2}};
+    const QSize area(180, renderer.lineHeight() * 5 / 2);
+    const QColor untouched(Qt::magenta);
+    const auto painted = [&](QPoint origin) {
+        QImage image(area + QSize(80, 80), QImage::Format_RGB32);
+        image.fill(untouched);
+        QPainter painter(&image);
+        renderer.paint(painter, store, 1, QRect(origin, area), marks);
+        return image;
+    };
+    const QImage atOrigin = painted({0, 0});
+    const QImage shifted = painted(offset);
+
+    QSet<QRgb> colours;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            colours.insert(atOrigin.pixel(x, y));
+    for (const QColor shown :
+         {style.background, style.text, style.foundBackground, style.selectionBackground})
+        QVERIFY2(colours.contains(shown.rgb()), qPrintable(shown.name()));
+
+    const QRect inside(offset, area);
+    for (int y = 0; y < shifted.height(); ++y)
+        for (int x = 0; x < shifted.width(); ++x) {
+            const QRgb expected = inside.contains(x, y)
+                                      ? atOrigin.pixel(x - offset.x(), y - offset.y())
+                                      : untouched.rgb();
+            if (shifted.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(TextViewPaintingTest)

@@ -1,6 +1,8 @@
 #include "textviewfixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -31,6 +33,8 @@ private slots:
     void setCaretLineOnEmptyText();
     void topLineReachesTheLastLine();
     void readerScrollingStopsAtLastFullPage();
+    void fontChangesTheVisibleLineCount_data();
+    void fontChangesTheVisibleLineCount();
 
 private:
     std::unique_ptr<TextView> m_view;
@@ -149,6 +153,37 @@ void TextViewScrollingTest::readerScrollingStopsAtLastFullPage() {
     QCOMPARE(m_view->topLine(), 984 - (kWholeLines - 1));
     QTest::keyClick(m_view.get(), Qt::Key_PageDown);
     QCOMPARE(m_view->topLine(), lastFullPage);
+}
+
+void TextViewScrollingTest::fontChangesTheVisibleLineCount_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("againstDesignFont");
+    QTest::newRow("larger") << 26 << 1;
+    QTest::newRow("the design size") << 13 << 0;
+    QTest::newRow("smaller") << 7 << -1;
+}
+
+// The page is as many whole lines as the font lets fit, and the reader's scrolling ends at the last
+// full page of that size.
+void TextViewScrollingTest::fontChangesTheVisibleLineCount() {
+    QFETCH(int, pixelSize);
+    QFETCH(int, againstDesignFont);
+    QFont font = m_view->textFont();
+    font.setPixelSize(pixelSize);
+    m_view->setTextFont(font);
+
+    const int lineHeight = QFontMetrics(m_view->textFont()).height();
+    const int k = m_view->visibleLineCount();
+    QCOMPARE(k, m_view->viewport()->height() / lineHeight);
+    QCOMPARE((kWholeLines > k) - (kWholeLines < k), againstDesignFont);
+    QCOMPARE(m_view->verticalScrollBar()->pageStep(), k);
+    QCOMPARE(m_view->verticalScrollBar()->maximum(), 1000 - k);
+
+    m_view->setCaretPosition({0, 0});
+    QTest::keyClick(m_view.get(), Qt::Key_PageDown);
+    QCOMPARE(m_view->topLine(), k - 1);
+    QTest::keyClick(m_view.get(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(m_view->topLine(), 1000 - k);
 }
 
 QTEST_MAIN(TextViewScrollingTest)
