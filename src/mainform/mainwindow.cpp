@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "commands/help/helpcommands.h"
 #include "library/bookcommands.h"
 #include "popuppoint.h"
 #include "textview/textview.h"
@@ -27,6 +28,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     createMenus();
     createLayout();
     m_books = new BookCommands(m_state, this, m_splitter, m_textView);
+    m_help = new HelpCommands(m_state, this, this);
 
     resize(kRestoredFrameSize);
     setWindowState(Qt::WindowMaximized);

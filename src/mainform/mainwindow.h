@@ -6,6 +6,7 @@
 #include <functional>
 
 class BookCommands;
+class HelpCommands;
 class PaneSplitter;
 class QAction;
 class QFrame;
@@ -79,4 +80,5 @@ private:
     QTimer* m_booksPopupTimer = nullptr;
 
     BookCommands* m_books = nullptr;
+    HelpCommands* m_help = nullptr;
 };

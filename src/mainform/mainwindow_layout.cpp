@@ -1,4 +1,5 @@
 // The controls of the main window and where they sit.
+#include "commands/help/helpcommands.h"
 #include "mainwindow.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
@@ -119,7 +120,7 @@ void MainWindow::createToolbar() {
         {"printButton", 202, "Print", "print", {}},
         {"fontButton", 235, "Font", "font", {}},
         {"colorsButton", 268, "Colors", "colors", {}},
-        {"helpButton", 301, "Help", "help", {}},
+        {"helpButton", 301, "Help", "help", [this] { m_help->showHelp(); }},
     };
     for (const Button& b : buttons) {
         QToolButton* button =

@@ -1,4 +1,5 @@
 // The menu bar and the popup menus, each entry connected to its command.
+#include "commands/help/helpcommands.h"
 #include "mainwindow.h"
 #include "ui/errorreport.h"
 #include "ui/menustyle.h"
@@ -129,8 +130,11 @@ void MainWindow::createMenus() {
                                           QStringLiteral("&Hide caret"));
 
     m_helpMenu = addMenu(bar, QStringLiteral("helpMenu"), QStringLiteral("&HELP"));
-    addEntry(m_helpMenu, QStringLiteral("helpEntry"), QStringLiteral("&Help"))
-        ->setIcon(picture("help"));
-    addEntry(m_helpMenu, QStringLiteral("aboutEntry"), QStringLiteral("&About"));
-    addEntry(m_helpMenu, QStringLiteral("moreReadersEntry"), QStringLiteral("&More E-Readers"));
+    addEntry(m_helpMenu, QStringLiteral("helpEntry"), QStringLiteral("&Help"), [this] {
+        m_help->showHelp();
+    })->setIcon(picture("help"));
+    addEntry(m_helpMenu, QStringLiteral("aboutEntry"), QStringLiteral("&About"),
+             [this] { m_help->showAbout(); });
+    addEntry(m_helpMenu, QStringLiteral("moreReadersEntry"), QStringLiteral("&More E-Readers"),
+             [this] { m_help->openMoreReadersPage(); });
 }
