@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string_view>
 
@@ -10,5 +11,9 @@ namespace ansi {
 
 QChar toUnicode(unsigned char byte);
 QString decode(std::string_view bytes);
+
+// The code page's bytes for a text. A character the code page lacks becomes "?", as the
+// platform's own conversion to ANSI does; a pair of surrogates counts as one such character.
+QByteArray encode(QStringView text);
 
 } // namespace ansi

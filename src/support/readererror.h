@@ -17,6 +17,9 @@ public:
     static ReaderError cannotOpenFile(const QString& path) {
         return ReaderError(QStringLiteral("Cannot open file %1").arg(path));
     }
+    static ReaderError cannotCreateFile(const QString& path) {
+        return ReaderError(QStringLiteral("Cannot create file %1").arg(path));
+    }
     static ReaderError notAnInteger(const QString& text) {
         return ReaderError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     }

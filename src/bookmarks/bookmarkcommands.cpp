@@ -1,0 +1,109 @@
+#include "bookmarkcommands.h"
+
+#include "bookmarks/bookmarklines.h"
+#include "support/bookfiles.h"
+#include "support/integer.h"
+#include "support/readerstate.h"
+#include "support/textfile.h"
+#include "textview/textview.h"
+#include "ui/messages.h"
+
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+constexpr int kLongestBookmarkText = 255;
+
+} // namespace
+
+BookmarkCommands::BookmarkCommands(ReaderState& state, const BookmarkControls& controls,
+                                   QObject* parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_controls(controls) {}
+
+// The lines are the open book's only once an opening has loaded them for the current archive.
+bool BookmarkCommands::holdsOpenBook() const {
+    return m_state.bookOpened && m_linesArchive == m_state.currentArchive;
+}
+
+QString BookmarkCommands::bookmarkFilePath() const {
+    return bookFilePath(m_state.booksDirectory(), m_state.currentArchive, QLatin1String("bmk"));
+}
+
+void BookmarkCommands::savePosition() {
+    if (!holdsOpenBook())
+        return;
+    const QStringList lines = withPosition(m_state.bookmarkLines, m_controls.textView->topLine());
+    saveTextLines(bookmarkFilePath(), lines);
+    m_state.bookmarkLines = lines;
+}
+
+void BookmarkCommands::resetView() {
+    m_controls.textView->setCaretLine(0);
+}
+
+// A book without a bookmark file keeps the position line of the book that was left (or ";0"
+// before the first), and that line is then its own: a bookmark added now writes it unchanged.
+void BookmarkCommands::loadPosition() {
+    QStringList& lines = m_state.bookmarkLines;
+    m_linesArchive.clear();
+    if (lines.size() > 1)
+        lines.resize(1);
+    const QString path = bookmarkFilePath();
+    if (QFileInfo::exists(path))
+        lines = loadTextLines(path);
+    m_linesArchive = m_state.currentArchive;
+    for (const QString& number : positionNumberTexts(lines))
+        m_controls.textView->setCaretLine(toInteger(number));
+}
+
+void BookmarkCommands::addBookmark() {
+    if (!holdsOpenBook())
+        return;
+    const std::optional<QString> entered = askBookmarkText();
+    if (!entered)
+        return;
+    const QString text = trimmedBookmarkText(*entered);
+    if (const std::optional<QString> problem = bookmarkTextProblem(text)) {
+        showPlainMessage(*problem);
+        return;
+    }
+    QStringList lines = m_state.bookmarkLines;
+    lines.append(bookmarkLine(m_controls.textView->topLine(), text));
+    saveTextLines(bookmarkFilePath(), lines);
+    m_state.bookmarkLines = lines;
+    rebuildBookmarkMenus();
+}
+
+// The input box opens in the middle of the screen, whatever the window's place.
+std::optional<QString> BookmarkCommands::askBookmarkText() const {
+    QInputDialog box(m_controls.window);
+    box.setWindowTitle(QStringLiteral("Bookmark"));
+    box.setLabelText(QStringLiteral("Text:"));
+    box.setInputMode(QInputDialog::TextInput);
+    box.findChild<QLineEdit*>()->setMaxLength(kLongestBookmarkText);
+    box.adjustSize();
+    if (const QScreen* screen = m_controls.window->screen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+void BookmarkCommands::goToBookmark(int line) {
+    if (line < 1 || line >= m_state.bookmarkLines.size())
+        return;
+    m_controls.textView->setCaretLine(toInteger(bookmarkNumberText(m_state.bookmarkLines[line])));
+}
+
+void BookmarkCommands::deleteBookmark(int line) {
+    if (line < 1 || line >= m_state.bookmarkLines.size())
+        return;
+    removeEntry(BookmarkMenu::TextContext, line);
+    removeEntry(BookmarkMenu::Bookmarks, line);
+    m_state.bookmarkLines.removeAt(line);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class QTreeWidget;
+class TextView;
+struct ReaderState;
+
+// The chapters of the open book: the contents file fills the chapter tree, and choosing a chapter
+// centres its first line in the text view. The tree's node i stands for line i of the chapter
+// lines; the two are always replaced together.
+class ChapterCommands : public QObject {
+    Q_OBJECT
+public:
+    // Follows the tree by itself: a click on a node and every change of the selection jump to
+    // the selected chapter, reporting a bad line number through the error report.
+    ChapterCommands(ReaderState& state, QTreeWidget* chapterTree, TextView* textView,
+                    QObject* parent = nullptr);
+
+    // Empties the tree and the chapter lines, then loads the contents file of the current archive
+    // and adds one node per line. Selects no node. A missing or unreadable file raises
+    // "Cannot open file %s" and leaves both empty.
+    void fillChapters();
+
+    // Moves the caret to column 0 of the chapter's first line and centres it, keeping the focus
+    // where it is. A number text that is not an integer raises its error and nothing moves; an
+    // index without a chapter line does nothing.
+    void jumpToChapter(int index);
+
+private:
+    void jumpToSelectedChapter();
+
+    ReaderState& m_state;
+    QTreeWidget* m_chapterTree;
+    TextView* m_textView;
+};
