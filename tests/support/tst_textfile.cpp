@@ -14,6 +14,11 @@ private Q_SLOTS:
     void loadsWholeFile();
     void unreadableFileRaisesCannotOpen_data();
     void unreadableFileRaisesCannotOpen();
+    void joinsLinesInCodePage_data();
+    void joinsLinesInCodePage();
+    void savesWholeFileInPlace();
+    void unwritableFileRaisesCannotCreate_data();
+    void unwritableFileRaisesCannotCreate();
 
 private:
     QTemporaryDir m_dir;
@@ -69,6 +74,87 @@ void TestTextFile::unreadableFileRaisesCannotOpen() {
     } catch (const ReaderError& error) {
         QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + path);
     }
+}
+
+void TestTextFile::joinsLinesInCodePage_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("none") << QStringList() << QByteArray();
+    QTest::newRow("CR LF after the last line too")
+        << QStringList{";250", "120;Start"} << QByteArray(";250\r\n120;Start\r\n");
+    QTest::newRow("empty lines") << QStringList{"", ""} << QByteArray("\r\n\r\n");
+    QTest::newRow("Windows-1252") << QStringList{QStringLiteral(
+                                         "caf\u00E9 \u201Cquoted\u201D \u20AC\u0081")}
+                                  << QByteArray("caf\xE9 \x93quoted\x94 \x80\x81\r\n");
+    QTest::newRow("missing from the code page")
+        << QStringList{QStringLiteral("\u6F22 \u0100 \U0001F600!")} << QByteArray("? ? ?!\r\n");
+}
+
+void TestTextFile::joinsLinesInCodePage() {
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(joinTextLines(lines), bytes);
+}
+
+// Every byte survives reading and writing back; only the line breaks become CR LF.
+void TestTextFile::savesWholeFileInPlace() {
+    QByteArray every;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\r' && byte != '\n')
+            every.append(static_cast<char>(byte));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("galva.bmk"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(every + "\n;1\nlonger old content that the new one does not reach\n");
+    file.close();
+
+    saveTextLines(path, loadTextLines(path).mid(0, 2));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), every + "\r\n;1\r\n");
+    // The temporary file has taken the file's place; nothing else is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"galva.bmk"});
+}
+
+void TestTextFile::unwritableFileRaisesCannotCreate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnlyFile");
+    QTest::addColumn<bool>("readOnlyDirectory");
+    QTest::newRow("read-only file") << "books/galva.bmk" << true << false;
+    QTest::newRow("read-only directory") << "books/galva.bmk" << false << true;
+    QTest::newRow("missing directory") << "nobooks/galva.bmk" << false << false;
+    QTest::newRow("a directory") << "books/folder.bmk" << false << false;
+}
+
+// The file keeps its content, and no temporary file is left, whoever runs the test.
+void TestTextFile::unwritableFileRaisesCannotCreate() {
+    QFETCH(QString, name);
+    QFETCH(bool, readOnlyFile);
+    QFETCH(bool, readOnlyDirectory);
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("books/folder.bmk"));
+    const QString books = root.filePath(QStringLiteral("books"));
+    QFile existing(root.filePath(QStringLiteral("books/galva.bmk")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write(";7\r\n");
+    existing.close();
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ExeOwner;
+    if (readOnlyFile)
+        QVERIFY(existing.setPermissions(QFileDevice::ReadOwner));
+    if (readOnlyDirectory)
+        QVERIFY(QFile::setPermissions(books, readOnly));
+
+    const QString path = root.filePath(name);
+    try {
+        saveTextLines(path, {QStringLiteral(";250")});
+        QFAIL("no error raised");
+    } catch (const ReaderError& error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + path);
+    }
+    QFile::setPermissions(books, readOnly | QFileDevice::WriteOwner);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray(";7\r\n"));
+    QCOMPARE(QDir(books).entryList(QDir::Files | QDir::Hidden), QStringList{"galva.bmk"});
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
