@@ -54,9 +54,12 @@ void BookmarkCommands::loadPosition() {
     if (lines.size() > 1)
         lines.resize(1);
     const QString path = bookmarkFilePath();
-    if (QFileInfo::exists(path))
+    const bool hasFile = QFileInfo::exists(path);
+    if (hasFile)
         lines = loadTextLines(path);
     m_linesArchive = m_state.currentArchive;
+    if (!hasFile)
+        return;
     for (const QString& number : positionNumberTexts(lines))
         m_controls.textView->setCaretLine(toInteger(number));
 }

@@ -1,0 +1,44 @@
+#include "inputboxdriver.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+InputBoxDriver::InputBoxDriver(QString text, Answer answer)
+    : m_text(std::move(text))
+    , m_answer(answer) {
+    connect(&m_poll, &QTimer::timeout, this, &InputBoxDriver::answerOpenBox);
+    m_poll.start(5);
+}
+
+void InputBoxDriver::answerOpenBox() {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    ++m_shownCount;
+    m_title = box->windowTitle();
+    m_prompt = box->findChild<QLabel*>()->text();
+    const QRect screen = box->screen()->availableGeometry();
+    m_centred = (box->geometry().center() - screen.center()).manhattanLength() <= 2;
+
+    auto* edit = box->findChild<QLineEdit*>();
+    QTest::keyClicks(edit, m_text);
+    m_editText = edit->text();
+    switch (m_answer) {
+    case Answer::OkButton:
+        QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        break;
+    case Answer::Enter:
+        QTest::keyClick(edit, Qt::Key_Return);
+        break;
+    case Answer::Escape:
+        QTest::keyClick(edit, Qt::Key_Escape);
+        break;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "bookmarks/bookmarkcommands.h"
+#include "library/chaptercommands.h"
+#include "support/readerstate.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <optional>
+
+class QFrame;
+class QMenu;
+class QToolButton;
+class QTreeWidget;
+class TextView;
+
+// The reader without its main window: a temporary program directory with real books, the
+// controls that the chapter and bookmark commands work on (the menus with their fixed entries),
+// and the steps of opening a book in the order the window runs them.
+class ReaderFixture {
+public:
+    // The text view shows exactly `wholeLines` whole lines.
+    explicit ReaderFixture(int wholeLines = 10);
+    ~ReaderFixture();
+
+    QString books() const { return state.booksDirectory(); }
+    // A book of numbered lines ("line 0", "line 1", ...) and its contents file.
+    void writeBook(const QString& archive, int lineCount) const;
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    // The content of a file of the books directory; nothing when there is no such file.
+    std::optional<QByteArray> readFile(const QString& name) const;
+
+    // Opens a book the way the window does; a failing step ends the opening and its message is
+    // shown. Returns whether every step ran.
+    bool open(const QString& archive);
+
+    QTemporaryDir program;
+    ReaderState state;
+    QWidget window;
+    QFrame* toolbar;
+    QToolButton* deleteBookmarkButton;
+    QTreeWidget* chapterTree;
+    TextView* textView;
+    QMenu* bookmarksMenu;
+    QMenu* textContextMenu;
+    QMenu* deleteBookmarkMenu;
+    ChapterCommands chapters;
+    BookmarkCommands bookmarks;
+};

@@ -1,0 +1,387 @@
+#include "inputboxdriver.h"
+#include "readerfixture.h"
+#include "support/messageboxrecorder.h"
+#include "textview/textview.h"
+#include "textview/textviewfixture.h"
+#include "ui/errorreport.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kWholeLines = 10;
+const QString kGalva = QStringLiteral("galva.zip");
+const QString kMoths = QStringLiteral("lmoth.zip");
+const QString kCinder = QStringLiteral("cindr.zip");
+
+QStringList captionsOf(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* entry : menu->actions())
+        captions.append(entry->text());
+    return captions;
+}
+
+// Closes the way the main window does: the position is saved, and a failure keeps it open.
+class ClosingWindow : public QWidget {
+public:
+    explicit ClosingWindow(BookmarkCommands& bookmarks)
+        : m_bookmarks(bookmarks) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!runHandler([this] { m_bookmarks.savePosition(); }))
+            event->ignore();
+    }
+
+private:
+    BookmarkCommands& m_bookmarks;
+};
+
+} // namespace
+
+// The reading position of every book, remembered in its bookmark file across books and runs.
+class TestReadingPosition : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstStartLeavingAndReopening_data();
+    void firstStartLeavingAndReopening();
+    void positionLines_data();
+    void positionLines();
+    void zeroByteFileStaysEmpty();
+    void bookWithoutFileKeepsLeftPositionLine();
+    void resetViewKeepsColumn();
+    void closingSavesOnlyWithOpenBook();
+    void failedCloseKeepsWindowOpen();
+    void failedSaveStopsOpening_data();
+    void failedSaveStopsOpening();
+    void loadErrorsStopOpening_data();
+    void loadErrorsStopOpening();
+    void failedOpeningNeverWritesLinesIntoOtherBook_data();
+    void failedOpeningNeverWritesLinesIntoOtherBook();
+    void failedFirstOpeningWritesNothing();
+
+private:
+    std::unique_ptr<ReaderFixture> m_reader;
+    std::unique_ptr<MessageBoxRecorder> m_boxes;
+};
+
+void TestReadingPosition::init() {
+    m_reader = std::make_unique<ReaderFixture>(kWholeLines);
+    for (const QString& book : {kGalva, kMoths, kCinder})
+        m_reader->writeBook(book, 1000);
+    m_boxes = std::make_unique<MessageBoxRecorder>();
+}
+
+void TestReadingPosition::cleanup() {
+    m_boxes.reset();
+    m_reader.reset();
+}
+
+void TestReadingPosition::firstStartLeavingAndReopening_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("reopenedTop");
+    QTest::addColumn<int>("savedAgain");
+    // The remembered line comes back as the last whole line of the view, so each round trip
+    // without scrolling moves the position back by k - 1 lines.
+    QTest::newRow("far into the book") << 250 << 241 << 241;
+    QTest::newRow("within the first page") << 5 << 0 << 0;
+}
+
+void TestReadingPosition::firstStartLeavingAndReopening() {
+    QFETCH(int, position);
+    QFETCH(int, reopenedTop);
+    QFETCH(int, savedAgain);
+    QVERIFY(m_reader->open(kGalva));
+    QCOMPARE(m_reader->readFile("galva.bmk"), std::nullopt);
+    m_reader->textView->setTopLine(position);
+
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->readFile("galva.bmk"), ";" + QByteArray::number(position) + "\r\n");
+    QCOMPARE(m_reader->textView->topLine(), 0);
+
+    QVERIFY(m_reader->open(kGalva));
+    QCOMPARE(m_reader->textView->topLine(), reopenedTop);
+    QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{position, 0}));
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->readFile("galva.bmk"), ";" + QByteArray::number(savedAgain) + "\r\n");
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+void TestReadingPosition::positionLines_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<TextPosition>("caret");
+    QTest::addColumn<int>("topLine");
+    QTest::addColumn<QStringList>("bookmarks");
+    QTest::addColumn<QByteArray>("savedAtLine400");
+    QTest::newRow("position line") << QByteArray(";250\r\n") << TextPosition{250, 0} << 241
+                                   << QStringList() << QByteArray(";400\r\n");
+    QTest::newRow("lone ;") << QByteArray(";\r\n") << TextPosition{0, 0} << 0 << QStringList()
+                            << QByteArray(";400\r\n");
+    QTest::newRow("the last position line decides")
+        << QByteArray(";100\r\n5;Mark\r\n;300\r\n") << TextPosition{300, 0} << 291
+        << QStringList{"Mark", "300"} << QByteArray(";400\r\n5;Mark\r\n;400\r\n");
+    QTest::newRow("empty lines are left alone")
+        << QByteArray("\r\n;120\r\n\r\n7;A\r\n") << TextPosition{120, 0} << 111
+        << QStringList{"120", "", "A"} << QByteArray("\r\n;400\r\n\r\n7;A\r\n");
+    QTest::newRow("LF only, written back with CR LF")
+        << QByteArray(";120\n7;A\n") << TextPosition{120, 0} << 111 << QStringList{"A"}
+        << QByteArray(";400\r\n7;A\r\n");
+    QTest::newRow("blanks before the number") << QByteArray(";  120") << TextPosition{120, 0}
+                                              << 111 << QStringList() << QByteArray(";400\r\n");
+    QTest::newRow("negative") << QByteArray(";-5\r\n") << TextPosition{0, 0} << 0
+                              << QStringList() << QByteArray(";400\r\n");
+    QTest::newRow("past the end") << QByteArray(";5000\r\n") << TextPosition{999, 0} << 990
+                                  << QStringList() << QByteArray(";400\r\n");
+    QTest::newRow("NUL ends the file") << QByteArray(";120\r\n7;A\0\r\n8;B\r\n", 18)
+                                       << TextPosition{120, 0} << 111 << QStringList{"A"}
+                                       << QByteArray(";400\r\n7;A\r\n");
+}
+
+void TestReadingPosition::positionLines() {
+    QFETCH(QByteArray, file);
+    QFETCH(TextPosition, caret);
+    QFETCH(int, topLine);
+    QFETCH(QStringList, bookmarks);
+    QFETCH(QByteArray, savedAtLine400);
+    QVERIFY(m_reader->open(kMoths));
+    m_reader->writeFile("galva.bmk", file);
+    QVERIFY(m_reader->open(kGalva));
+    QCOMPARE(m_reader->textView->caretPosition(), caret);
+    QCOMPARE(m_reader->textView->topLine(), topLine);
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu).mid(3), bookmarks);
+
+    m_reader->textView->setTopLine(400);
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->readFile("galva.bmk"), savedAtLine400);
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+// An empty file gives empty lines: nothing restored, nothing listed, and a bookmark added now
+// becomes line 0, where the menus do not list it.
+void TestReadingPosition::zeroByteFileStaysEmpty() {
+    m_reader->writeFile("galva.bmk", "");
+    QVERIFY(m_reader->open(kGalva));
+    QVERIFY(m_reader->state.bookmarkLines.isEmpty());
+    QCOMPARE(m_reader->textView->topLine(), 0);
+    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
+
+    m_reader->textView->setTopLine(300);
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(""));
+    QVERIFY(m_reader->state.bookmarkLines.isEmpty());
+
+    m_reader->textView->setTopLine(30);
+    {
+        InputBoxDriver driver(QStringLiteral("First"));
+        m_reader->bookmarks.addBookmark();
+        QCOMPARE(driver.shownCount(), 1);
+    }
+    QCOMPARE(m_reader->readFile("lmoth.bmk"), QByteArray("30;First\r\n"));
+    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
+    QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
+}
+
+// Such a book takes over the position line of the book that was left; a bookmark added at once
+// writes it unchanged, and leaving the book rewrites it with this book's top line.
+void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
+    m_reader->writeFile("galva.bmk", ";0\r\n120;Start\r\n");
+    QVERIFY(m_reader->open(kGalva));
+    m_reader->textView->setTopLine(250);
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";250"});
+    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
+
+    m_reader->textView->setTopLine(40);
+    {
+        InputBoxDriver driver(QStringLiteral("Moth"));
+        m_reader->bookmarks.addBookmark();
+    }
+    QCOMPARE(m_reader->readFile("lmoth.bmk"), QByteArray(";250\r\n40;Moth\r\n"));
+    m_reader->textView->setTopLine(60);
+    QVERIFY(m_reader->open(kCinder));
+    QCOMPARE(m_reader->readFile("lmoth.bmk"), QByteArray(";60\r\n40;Moth\r\n"));
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";250\r\n120;Start\r\n"));
+}
+
+void TestReadingPosition::resetViewKeepsColumn() {
+    QVERIFY(m_reader->open(kGalva));
+    m_reader->textView->setCaretPosition({500, 3});
+    m_reader->bookmarks.resetView();
+    QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{0, 3}));
+    QCOMPARE(m_reader->textView->topLine(), 0);
+}
+
+void TestReadingPosition::closingSavesOnlyWithOpenBook() {
+    ClosingWindow window(m_reader->bookmarks);
+    window.show();
+    QVERIFY(window.close());
+    QVERIFY(QDir(m_reader->books()).entryList({"*.bmk"}).isEmpty());
+
+    QVERIFY(m_reader->open(kGalva));
+    m_reader->textView->setTopLine(77);
+    window.show();
+    QVERIFY(window.close());
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";77\r\n"));
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+void TestReadingPosition::failedCloseKeepsWindowOpen() {
+    m_reader->writeFile("galva.bmk", ";5\r\n");
+    QVERIFY(m_reader->open(kGalva));
+    QVERIFY(QFile::setPermissions(m_reader->books() + "galva.bmk", QFileDevice::ReadOwner));
+    m_reader->textView->setTopLine(77);
+    ClosingWindow window(m_reader->bookmarks);
+    window.show();
+
+    const QString message = "Cannot create file " + m_reader->books() + "galva.bmk.";
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.close());
+    QCOMPARE(m_boxes->texts(), (QStringList{message, message}));
+    QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";5\r\n"));
+
+    QVERIFY(QFile::setPermissions(m_reader->books() + "galva.bmk",
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(window.close());
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";77\r\n"));
+}
+
+void TestReadingPosition::failedSaveStopsOpening_data() {
+    QTest::addColumn<bool>("readOnlyDirectory");
+    QTest::newRow("read-only bookmark file") << false;
+    QTest::newRow("read-only books directory") << true;
+}
+
+// Nothing of the opening happens: the old book stays open as it was.
+void TestReadingPosition::failedSaveStopsOpening() {
+    QFETCH(bool, readOnlyDirectory);
+    m_reader->writeFile("galva.bmk", ";5\r\n");
+    QVERIFY(m_reader->open(kGalva));
+    m_reader->textView->setTopLine(300);
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const QString locked = readOnlyDirectory ? m_reader->books() : m_reader->books() + "galva.bmk";
+    QVERIFY(QFile::setPermissions(locked, readable));
+
+    QVERIFY(!m_reader->open(kMoths));
+    QVERIFY(QFile::setPermissions(locked, readable | QFileDevice::WriteOwner));
+    QCOMPARE(m_boxes->texts(), QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";5\r\n"));
+    QCOMPARE(m_reader->state.currentArchive, kGalva);
+    QCOMPARE(m_reader->textView->topLine(), 300);
+    QCOMPARE(QDir(m_reader->books()).entryList({"*.bmk"}), QStringList{"galva.bmk"});
+}
+
+void TestReadingPosition::loadErrorsStopOpening_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("unreadable file") << QByteArray() << "Cannot open file %1lmoth.bmk." << 0
+                                     << QStringList{";250"};
+    QTest::newRow("position that is not an integer")
+        << QByteArray(";100\r\n8;A\r\n;12x\r\n;300\r\n") << "'12x' is not a valid integer value."
+        << 100 << QStringList{";100", "8;A", ";12x", ";300"};
+}
+
+// Position lines before the bad one have moved the caret; the menus still list the bookmarks of
+// the book that was left, and the opening does not count as done.
+void TestReadingPosition::loadErrorsStopOpening() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(int, caretLine);
+    QFETCH(QStringList, lines);
+    if (file.isEmpty())
+        QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
+    else
+        m_reader->writeFile("lmoth.bmk", file);
+    m_reader->writeFile("galva.bmk", ";0\r\n120;Start\r\n");
+    QVERIFY(m_reader->open(kGalva));
+    m_reader->textView->setTopLine(250);
+
+    QVERIFY(!m_reader->open(kMoths));
+    QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_reader->books())});
+    QCOMPARE(m_reader->textView->caretPosition().line, caretLine);
+    QCOMPARE(m_reader->state.bookmarkLines, lines);
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu).mid(3), QStringList{"Start"});
+}
+
+void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook_data() {
+    QTest::addColumn<QString>("broken");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("contents file missing") << "lmoth.txt" << "Cannot open file %1lmoth.txt.";
+    QTest::newRow("archive missing") << "lmoth.zip" << "Cannot open file %1lmoth.zip.";
+    QTest::newRow("archive damaged") << "lmoth.zip!" << "Incomplete Zip File.";
+    QTest::newRow("bookmark file unreadable") << "lmoth.bmk" << "Cannot open file %1lmoth.bmk.";
+}
+
+// The opening stops after the current archive has become lmoth.zip while the lines are still
+// those of galva.zip (or, once loading began, of no book). Neither adding a bookmark, nor
+// closing, nor opening another book writes them anywhere; galva's file keeps what was saved
+// when it was left.
+void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook() {
+    QFETCH(QString, broken);
+    QFETCH(QString, message);
+    m_reader->writeFile("galva.bmk", ";0\r\n120;Start\r\n");
+    m_reader->writeFile("lmoth.bmk", ";9\r\n3;Moth\r\n");
+    QVERIFY(m_reader->open(kGalva));
+    m_reader->textView->setTopLine(250);
+    if (broken == "lmoth.bmk") {
+        QVERIFY(QFile::remove(m_reader->books() + broken));
+        QVERIFY(QDir(m_reader->books()).mkdir(broken));
+    } else if (broken.endsWith('!')) {
+        m_reader->writeFile(broken.chopped(1), "plain text");
+    } else {
+        QVERIFY(QFile::remove(m_reader->books() + broken));
+    }
+    const std::optional<QByteArray> mothsFile = m_reader->readFile("lmoth.bmk");
+
+    QVERIFY(!m_reader->open(kMoths));
+    QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_reader->books())});
+    QCOMPARE(m_reader->state.currentArchive, kMoths);
+    const QByteArray galvaFile(";250\r\n120;Start\r\n");
+    QCOMPARE(m_reader->readFile("galva.bmk"), galvaFile);
+
+    {
+        InputBoxDriver driver(QStringLiteral("Lost"));
+        m_reader->bookmarks.addBookmark();
+        QCOMPARE(driver.shownCount(), 0);
+    }
+    ClosingWindow window(m_reader->bookmarks);
+    window.show();
+    QVERIFY(window.close());
+    m_reader->textView->setTopLine(500);
+    QVERIFY(m_reader->open(kCinder));
+    QCOMPARE(m_reader->readFile("lmoth.bmk"), mothsFile);
+    QCOMPARE(m_reader->readFile("galva.bmk"), galvaFile);
+    QCOMPARE(m_reader->readFile("cindr.bmk"), std::nullopt);
+
+    // Back in galva.zip, its place and its bookmark are as they were.
+    QVERIFY(m_reader->open(kGalva));
+    QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{250, 0}));
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu).mid(3), QStringList{"Start"});
+    QCOMPARE(m_boxes->texts().size(), 1);
+}
+
+// Before any book was opened nothing is saved, whatever the current archive has become.
+void TestReadingPosition::failedFirstOpeningWritesNothing() {
+    QVERIFY(QFile::remove(m_reader->books() + "lmoth.txt"));
+    QVERIFY(!m_reader->open(kMoths));
+    QVERIFY(!m_reader->state.bookOpened);
+    ClosingWindow window(m_reader->bookmarks);
+    window.show();
+    QVERIFY(window.close());
+    QVERIFY(m_reader->open(kGalva));
+    QVERIFY(QDir(m_reader->books()).entryList({"*.bmk"}).isEmpty());
+    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";0"});
+}
+
+QTEST_MAIN(TestReadingPosition)
+#include "tst_readingposition.moc"
