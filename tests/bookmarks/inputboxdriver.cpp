@@ -24,10 +24,14 @@ void InputBoxDriver::answerOpenBox() {
     m_title = box->windowTitle();
     m_prompt = box->findChild<QLabel*>()->text();
     const QRect screen = box->screen()->availableGeometry();
-    m_centred = (box->geometry().center() - screen.center()).manhattanLength() <= 2;
+    // Placed before it is shown, the box cannot allow for its frame, which takes a few pixels.
+    const QPoint offset = box->frameGeometry().center() - screen.center();
+    m_centred = qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4;
 
     auto* edit = box->findChild<QLineEdit*>();
-    QTest::keyClicks(edit, m_text);
+    // Key by key, with characters that no key of the test keyboard produces among them.
+    for (const QChar c : std::as_const(m_text))
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     m_editText = edit->text();
     switch (m_answer) {
     case Answer::OkButton:

@@ -133,15 +133,15 @@ void TestReadingPosition::positionLines_data() {
     QTest::newRow("LF only, written back with CR LF")
         << QByteArray(";120\n7;A\n") << TextPosition{120, 0} << 111 << QStringList{"A"}
         << QByteArray(";400\r\n7;A\r\n");
-    QTest::newRow("blanks before the number") << QByteArray(";  120") << TextPosition{120, 0}
-                                              << 111 << QStringList() << QByteArray(";400\r\n");
-    QTest::newRow("negative") << QByteArray(";-5\r\n") << TextPosition{0, 0} << 0
-                              << QStringList() << QByteArray(";400\r\n");
+    QTest::newRow("blanks before the number") << QByteArray(";  120") << TextPosition{120, 0} << 111
+                                              << QStringList() << QByteArray(";400\r\n");
+    QTest::newRow("negative") << QByteArray(";-5\r\n") << TextPosition{0, 0} << 0 << QStringList()
+                              << QByteArray(";400\r\n");
     QTest::newRow("past the end") << QByteArray(";5000\r\n") << TextPosition{999, 0} << 990
                                   << QStringList() << QByteArray(";400\r\n");
-    QTest::newRow("NUL ends the file") << QByteArray(";120\r\n7;A\0\r\n8;B\r\n", 18)
-                                       << TextPosition{120, 0} << 111 << QStringList{"A"}
-                                       << QByteArray(";400\r\n7;A\r\n");
+    QTest::newRow("NUL ends the file")
+        << QByteArray(";120\r\n7;A\0\r\n8;B\r\n", 18) << TextPosition{120, 0} << 111
+        << QStringList{"A"} << QByteArray(";400\r\n7;A\r\n");
 }
 
 void TestReadingPosition::positionLines() {
@@ -272,7 +272,8 @@ void TestReadingPosition::failedSaveStopsOpening() {
 
     QVERIFY(!m_reader->open(kMoths));
     QVERIFY(QFile::setPermissions(locked, readable | QFileDevice::WriteOwner));
-    QCOMPARE(m_boxes->texts(), QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
+    QCOMPARE(m_boxes->texts(),
+             QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
     QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";5\r\n"));
     QCOMPARE(m_reader->state.currentArchive, kGalva);
     QCOMPARE(m_reader->textView->topLine(), 300);
@@ -284,8 +285,8 @@ void TestReadingPosition::loadErrorsStopOpening_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("caretLine");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("unreadable file") << QByteArray() << "Cannot open file %1lmoth.bmk." << 0
-                                     << QStringList{";250"};
+    QTest::newRow("unreadable file")
+        << QByteArray() << "Cannot open file %1lmoth.bmk." << 0 << QStringList{";250"};
     QTest::newRow("position that is not an integer")
         << QByteArray(";100\r\n8;A\r\n;12x\r\n;300\r\n") << "'12x' is not a valid integer value."
         << 100 << QStringList{";100", "8;A", ";12x", ";300"};
@@ -316,10 +317,14 @@ void TestReadingPosition::loadErrorsStopOpening() {
 void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook_data() {
     QTest::addColumn<QString>("broken");
     QTest::addColumn<QString>("message");
-    QTest::newRow("contents file missing") << "lmoth.txt" << "Cannot open file %1lmoth.txt.";
-    QTest::newRow("archive missing") << "lmoth.zip" << "Cannot open file %1lmoth.zip.";
-    QTest::newRow("archive damaged") << "lmoth.zip!" << "Incomplete Zip File.";
-    QTest::newRow("bookmark file unreadable") << "lmoth.bmk" << "Cannot open file %1lmoth.bmk.";
+    QTest::newRow("contents file missing") << "lmoth.txt"
+                                           << "Cannot open file %1lmoth.txt.";
+    QTest::newRow("archive missing") << "lmoth.zip"
+                                     << "Cannot open file %1lmoth.zip.";
+    QTest::newRow("archive damaged") << "lmoth.zip!"
+                                     << "Incomplete Zip File.";
+    QTest::newRow("bookmark file unreadable") << "lmoth.bmk"
+                                              << "Cannot open file %1lmoth.bmk.";
 }
 
 // The opening stops after the current archive has become lmoth.zip while the lines are still

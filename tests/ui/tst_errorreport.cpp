@@ -1,5 +1,5 @@
-#include "ui/errorreport.h"
 #include "support/messageboxrecorder.h"
+#include "ui/errorreport.h"
 
 #include <QTest>
 
@@ -40,7 +40,9 @@ void TestErrorReport::periodRule() {
 
 void TestErrorReport::handlerErrorIsReportedInErrorBox() {
     MessageBoxRecorder recorder;
-    runHandler([] { throw ReaderError(QStringLiteral("Incomplete Zip File")); });
+    QVERIFY(runHandler([] {}));
+    QVERIFY(recorder.boxes().isEmpty());
+    QVERIFY(!runHandler([] { throw ReaderError(QStringLiteral("Incomplete Zip File")); }));
     QCOMPARE(recorder.boxes().size(), 1);
     const RecordedBox box = recorder.boxes().first();
     QCOMPARE(box.title, QStringLiteral("Brindlow E-Reader"));

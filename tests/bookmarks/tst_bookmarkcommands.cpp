@@ -1,0 +1,371 @@
+#include "bookmarks/bookmarkentries.h"
+#include "bookmarks/bookmarklines.h"
+#include "inputboxdriver.h"
+#include "readerfixture.h"
+#include "support/messageboxrecorder.h"
+#include "textview/textview.h"
+#include "textview/textviewfixture.h"
+#include "ui/errorreport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+constexpr int kWholeLines = 10;
+const QString kGalva = QStringLiteral("galva.zip");
+const QString kMoths = QStringLiteral("lmoth.zip");
+const QByteArray kThreeLines(";0\r\n120;Start\r\n480;Storm\r\n");
+
+QStringList captionsOf(const QMenu* menu, int from) {
+    QStringList captions;
+    for (const QAction* entry : menu->actions().mid(from))
+        captions.append(entry->text());
+    return captions;
+}
+
+// Chooses an entry of a popped-up menu with the mouse.
+void clickEntry(QMenu* menu, int position) {
+    QAction* entry = menu->actions().at(position);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+} // namespace
+
+// Adding, listing, jumping to and deleting bookmarks through the three menus.
+class TestBookmarkCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void addsBookmarkAtTopLine_data();
+    void addsBookmarkAtTopLine();
+    void cancelledBoxChangesNothing();
+    void rejectedTextsChangeNothing_data();
+    void rejectedTextsChangeNothing();
+    void textKeepsToCodePageAndLength();
+    void nothingOpenShowsNoBoxAndEmptyList();
+    void threeLineFileThroughBothMenus();
+    void deleteFromTextPopupLeavesBookmarksMenu();
+    void deletingLastBookmarkKeepsFileUntilNextSave();
+    void sameTextTwiceGivesTwoEntries();
+    void handEditedLinesReportEmptyNumber();
+    void captionsShownLiterally();
+    void failedWriteAddsNothing_data();
+    void failedWriteAddsNothing();
+    void entriesWhoseLinesAreGoneDoNothing();
+
+private:
+    void openWith(const QByteArray& bookmarkFile);
+    void add(const QString& text, InputBoxDriver::Answer answer = InputBoxDriver::Answer::OkButton);
+    // Whether both menus list exactly lines 1 onwards of the bookmark lines.
+    void verifyMenusAgreeWithLines();
+
+    std::unique_ptr<ReaderFixture> m_reader;
+    std::unique_ptr<MessageBoxRecorder> m_boxes;
+};
+
+void TestBookmarkCommands::init() {
+    m_reader = std::make_unique<ReaderFixture>(kWholeLines);
+    m_reader->writeBook(kGalva, 1000);
+    m_reader->writeBook(kMoths, 1000);
+    m_boxes = std::make_unique<MessageBoxRecorder>();
+}
+
+void TestBookmarkCommands::cleanup() {
+    m_boxes.reset();
+    m_reader.reset();
+}
+
+void TestBookmarkCommands::openWith(const QByteArray& bookmarkFile) {
+    m_reader->writeFile("galva.bmk", bookmarkFile);
+    QVERIFY(m_reader->open(kGalva));
+}
+
+void TestBookmarkCommands::add(const QString& text, InputBoxDriver::Answer answer) {
+    InputBoxDriver driver(text, answer);
+    runHandler([this] { m_reader->bookmarks.addBookmark(); });
+    QCOMPARE(driver.shownCount(), 1);
+    QCOMPARE(driver.title(), QStringLiteral("Bookmark"));
+    QCOMPARE(driver.prompt(), QStringLiteral("Text:"));
+    QVERIFY(driver.wasCentred());
+}
+
+void TestBookmarkCommands::verifyMenusAgreeWithLines() {
+    QStringList captions;
+    for (const QString& line : m_reader->state.bookmarkLines.mid(1))
+        captions.append(literalMenuText(bookmarkCaption(line)));
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), captions);
+    QCOMPARE(captionsOf(m_reader->textContextMenu, 5), captions);
+}
+
+void TestBookmarkCommands::addsBookmarkAtTopLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<InputBoxDriver::Answer>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("OK button") << "Start" << InputBoxDriver::Answer::OkButton << "Start";
+    QTest::newRow("Enter") << "Start" << InputBoxDriver::Answer::Enter << "Start";
+    QTest::newRow("blanks trimmed")
+        << "   The storm  " << InputBoxDriver::Answer::OkButton << "The storm";
+    QTest::newRow("inner blanks kept") << "a  b" << InputBoxDriver::Answer::OkButton << "a  b";
+}
+
+// The new line goes last; the file is written whole with its position line as it stands.
+void TestBookmarkCommands::addsBookmarkAtTopLine() {
+    QFETCH(QString, typed);
+    QFETCH(InputBoxDriver::Answer, answer);
+    QFETCH(QString, stored);
+    openWith(";7\r\n120;Old\r\n");
+    m_reader->textView->setTopLine(300);
+    add(typed, answer);
+    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";7", "120;Old", "300;" + stored}));
+    QCOMPARE(m_reader->readFile("galva.bmk"), ";7\r\n120;Old\r\n300;" + stored.toLatin1() + "\r\n");
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Old", stored}));
+    verifyMenusAgreeWithLines();
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+void TestBookmarkCommands::cancelledBoxChangesNothing() {
+    openWith(kThreeLines);
+    m_reader->textView->setTopLine(300);
+    add(QStringLiteral("Never"), InputBoxDriver::Answer::Escape);
+    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start", "480;Storm"}));
+    QCOMPARE(m_reader->readFile("galva.bmk"), kThreeLines);
+    verifyMenusAgreeWithLines();
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+void TestBookmarkCommands::rejectedTextsChangeNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no input") << ""
+                              << "No text!";
+    QTest::newRow("only blanks") << "    "
+                                 << "No text!";
+    QTest::newRow("semicolon inside") << "Storm;2"
+                                      << "; is not allowed!";
+    QTest::newRow("semicolon among blanks") << "  ;  "
+                                            << "; is not allowed!";
+}
+
+// The plain message box: no icon, the application title as caption; the file is not written.
+void TestBookmarkCommands::rejectedTextsChangeNothing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    openWith(kThreeLines);
+    QVERIFY(QFile::remove(m_reader->books() + "galva.bmk"));
+    add(typed);
+    QCOMPARE(m_boxes->texts(), QStringList{message});
+    QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::NoIcon);
+    QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Brindlow E-Reader"));
+    QCOMPARE(m_reader->state.bookmarkLines.size(), 3);
+    QCOMPARE(m_reader->readFile("galva.bmk"), std::nullopt);
+    verifyMenusAgreeWithLines();
+}
+
+// The box takes at most 255 characters; what the code page lacks is stored as "?", and the
+// lines and menus show what the file holds.
+void TestBookmarkCommands::textKeepsToCodePageAndLength() {
+    openWith(";0\r\n");
+    add(QString(300, 'x'));
+    QCOMPARE(m_reader->state.bookmarkLines.last(), "0;" + QString(255, 'x'));
+
+    add(QStringLiteral("na\u00EFve \u6F22 \u201Cq\u201D"));
+    const QString shown = QStringLiteral("na\u00EFve ? \u201Cq\u201D");
+    QCOMPARE(m_reader->state.bookmarkLines.last(), "0;" + shown);
+    QCOMPARE(m_reader->readFile("galva.bmk"),
+             ";0\r\n0;" + QByteArray(255, 'x') + "\r\n0;na\xEFve ? \x93q\x94\r\n");
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 4), QStringList{shown});
+}
+
+void TestBookmarkCommands::nothingOpenShowsNoBoxAndEmptyList() {
+    InputBoxDriver driver(QStringLiteral("Start"));
+    m_reader->bookmarks.addBookmark();
+    QCOMPARE(driver.shownCount(), 0);
+    for (const DeleteOrigin origin : {DeleteOrigin::Toolbar, DeleteOrigin::TextContext}) {
+        m_reader->bookmarks.chooseBookmarkToDelete(origin);
+        QVERIFY(m_reader->deleteBookmarkMenu->actions().isEmpty());
+        m_reader->deleteBookmarkMenu->hide();
+    }
+    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
+    QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
+    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";0"});
+}
+
+// The example file: entries 3 and 4 of BOOKMARKS and 5 and 6 of the text view's popup.
+void TestBookmarkCommands::threeLineFileThroughBothMenus() {
+    openWith(kThreeLines);
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
+    QCOMPARE(captionsOf(m_reader->textContextMenu, 5), (QStringList{"Start", "Storm"}));
+
+    m_reader->bookmarksMenu->actions().at(4)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 480);
+    QCOMPARE(m_reader->textView->topLine(), 471);
+    m_reader->textContextMenu->actions().at(5)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 120);
+    QCOMPARE(m_reader->textView->topLine(), 120);
+    m_reader->textContextMenu->actions().at(6)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 480);
+
+    // From the toolbar the list opens at the delete button, twice the toolbar's height down.
+    const QList<QAction*> before = m_reader->bookmarksMenu->actions();
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    QMenu* list = m_reader->deleteBookmarkMenu;
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QCOMPARE(captionsOf(list, 0), (QStringList{"Start", "Storm"}));
+    QCOMPARE(list->pos(), m_reader->window.frameGeometry().topLeft() + QPoint(70, 60));
+    QVERIFY(m_reader->bookmarksMenu->actions().at(3) != before.at(3));
+    clickEntry(list, 0);
+    QVERIFY(!list->isVisible());
+
+    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "480;Storm"}));
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), QStringList{"Storm"});
+    QCOMPARE(captionsOf(m_reader->textContextMenu, 5), QStringList{"Storm"});
+    QCOMPARE(m_reader->readFile("galva.bmk"), kThreeLines);
+
+    m_reader->textView->setTopLine(0);
+    m_reader->bookmarksMenu->actions().at(3)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 480);
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+// From the text view's popup the list opens over the text, and BOOKMARKS is not rebuilt.
+void TestBookmarkCommands::deleteFromTextPopupLeavesBookmarksMenu() {
+    openWith(kThreeLines);
+    const QList<QAction*> before = m_reader->bookmarksMenu->actions();
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    QMenu* list = m_reader->deleteBookmarkMenu;
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const QSize view = m_reader->textView->size();
+    QCOMPARE(list->pos(), m_reader->window.frameGeometry().topLeft() +
+                              QPoint(view.width() / 2, view.height() / 2));
+    QCOMPARE(m_reader->bookmarksMenu->actions(), before);
+
+    clickEntry(list, 1);
+    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start"}));
+    verifyMenusAgreeWithLines();
+}
+
+void TestBookmarkCommands::deletingLastBookmarkKeepsFileUntilNextSave() {
+    openWith(";0\r\n120;Start\r\n");
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->deleteBookmarkMenu->actions().first()->trigger();
+    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
+    QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";0\r\n120;Start\r\n"));
+
+    m_reader->textView->setTopLine(9);
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";9\r\n"));
+}
+
+void TestBookmarkCommands::sameTextTwiceGivesTwoEntries() {
+    openWith(";0\r\n");
+    m_reader->textView->setTopLine(100);
+    add(QStringLiteral("Here"));
+    m_reader->textView->setTopLine(200);
+    add(QStringLiteral("Here"));
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Here", "Here"}));
+    m_reader->textView->setTopLine(0);
+    m_reader->bookmarksMenu->actions().at(3)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 100);
+    m_reader->textContextMenu->actions().at(6)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 200);
+
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->deleteBookmarkMenu->actions().at(1)->trigger();
+    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "100;Here"}));
+    verifyMenusAgreeWithLines();
+}
+
+// A line without ";" is listed whole; a later line starting with ";" is a position line whose
+// text after the ";" is listed. Neither has a number to jump to.
+void TestBookmarkCommands::handEditedLinesReportEmptyNumber() {
+    openWith(";0\r\nno semicolon\r\n;300\r\n");
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"no semicolon", "300"}));
+    QCOMPARE(m_reader->textView->caretPosition().line, 300);
+    m_reader->bookmarksMenu->actions().at(3)->trigger();
+    m_reader->textContextMenu->actions().at(6)->trigger();
+    const QString message = QStringLiteral("'' is not a valid integer value.");
+    QCOMPARE(m_boxes->texts(), (QStringList{message, message}));
+    QCOMPARE(m_reader->textView->caretPosition().line, 300);
+}
+
+// "&" marks no access key, and captions beginning with "-", "=", "." or ":" are ordinary entries
+// that can be chosen and deleted; a tab starts no right-aligned part.
+void TestBookmarkCommands::captionsShownLiterally() {
+    openWith(";0\r\n100;Tom & Jerry\r\n200;-dash\r\n300;=eq\r\n400;.dot\r\n500;:colon\r\n"
+             "600;a\\tb\\n\r\n700;a\tb\r\n");
+    const QList<QAction*> entries = m_reader->bookmarksMenu->actions().mid(3);
+    QCOMPARE(entries.size(), 7);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Tom && Jerry"));
+    QCOMPARE(entries.at(5)->text(), QStringLiteral("a\\tb\\n"));
+    QCOMPARE(entries.at(6)->text(), QStringLiteral("a b"));
+    for (const QAction* entry : entries) {
+        QVERIFY(!entry->isSeparator());
+        QVERIFY(entry->isEnabled());
+        QVERIFY(QKeySequence::mnemonic(entry->text()).isEmpty());
+    }
+
+    m_reader->bookmarksMenu->popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(m_reader->bookmarksMenu));
+    clickEntry(m_reader->bookmarksMenu, 4);
+    QCOMPARE(m_reader->textView->caretPosition().line, 200);
+
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
+    clickEntry(m_reader->deleteBookmarkMenu, 1);
+    QCOMPARE(m_reader->state.bookmarkLines.at(2), QStringLiteral("300;=eq"));
+    verifyMenusAgreeWithLines();
+}
+
+void TestBookmarkCommands::failedWriteAddsNothing_data() {
+    QTest::addColumn<bool>("readOnlyDirectory");
+    QTest::newRow("read-only bookmark file") << false;
+    QTest::newRow("read-only books directory") << true;
+}
+
+// The line is taken back, so the lines, both menus and the delete list agree, and the file is as
+// it was.
+void TestBookmarkCommands::failedWriteAddsNothing() {
+    QFETCH(bool, readOnlyDirectory);
+    openWith(kThreeLines);
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const QString locked = readOnlyDirectory ? m_reader->books() : m_reader->books() + "galva.bmk";
+    QVERIFY(QFile::setPermissions(locked, readable));
+
+    add(QStringLiteral("Lost"));
+    QVERIFY(QFile::setPermissions(locked, readable | QFileDevice::WriteOwner));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
+    QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
+    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start", "480;Storm"}));
+    QCOMPARE(m_reader->readFile("galva.bmk"), kThreeLines);
+    verifyMenusAgreeWithLines();
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Start", "Storm"}));
+}
+
+// A failed load stops the opening before the menus are rebuilt, so they may list bookmarks of
+// the book that was left: choosing one whose line is gone does nothing.
+void TestBookmarkCommands::entriesWhoseLinesAreGoneDoNothing() {
+    openWith(kThreeLines);
+    QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
+    QVERIFY(!m_reader->open(kMoths));
+    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";0"});
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
+
+    m_reader->textView->setCaretPosition({40, 1});
+    m_reader->bookmarksMenu->actions().at(4)->trigger();
+    m_reader->textContextMenu->actions().at(5)->trigger();
+    m_reader->bookmarks.deleteBookmark(1);
+    QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{40, 1}));
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
+    QCOMPARE(m_boxes->texts().size(), 1);
+}
+
+QTEST_MAIN(TestBookmarkCommands)
+#include "tst_bookmarkcommands.moc"

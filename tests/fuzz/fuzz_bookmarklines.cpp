@@ -1,0 +1,55 @@
+// The contents and bookmark files' lines on arbitrary bytes: splitting a line into its fields
+// never crashes and loses nothing, and the lines written back read the same.
+#include "bookmarks/bookmarklines.h"
+#include "library/contentsline.h"
+#include "support/integer.h"
+#include "support/textfile.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+void checkLine(const QString& line) {
+    const QString title = chapterTitle(line);
+    const QString chapterNumber = chapterNumberText(line);
+    if (line.contains(u'&'))
+        check(title + u'&' + chapterNumber == line && !title.contains(u'&'));
+    else
+        check(title.isEmpty() && line.startsWith(chapterNumber) &&
+              chapterNumber.size() == qMax<qsizetype>(0, line.size() - 1));
+
+    const QString caption = bookmarkCaption(line);
+    const QString number = bookmarkNumberText(line);
+    if (line.contains(u';'))
+        check(number + u';' + caption == line && !number.contains(u';'));
+    else
+        check(caption == line && number.isEmpty());
+    parseInteger(number);
+    parseInteger(chapterNumber);
+
+    const QString text = trimmedBookmarkText(line);
+    check(text.isEmpty() || (text.front().unicode() > 32 && text.back().unicode() > 32));
+    check(bookmarkTextProblem(text).has_value() == (text.isEmpty() || text.contains(u';')));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QStringList lines = splitTextLines(bytes);
+    for (const QString& line : lines)
+        checkLine(line);
+
+    const QStringList saved = withPosition(lines, -7);
+    check(saved.size() == lines.size());
+    for (const QString& number : positionNumberTexts(saved))
+        check(number == QStringLiteral("-7"));
+    check(splitTextLines(joinTextLines(lines)) == lines);
+    return 0;
+}
