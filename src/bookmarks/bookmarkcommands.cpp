@@ -50,6 +50,7 @@ void BookmarkCommands::resetView() {
 // before the first), and that line is then its own: a bookmark added now writes it unchanged.
 void BookmarkCommands::loadPosition() {
     QStringList& lines = m_state.bookmarkLines;
+    // Cut down to the position line, the lines are no book's until this one's are in.
     m_linesArchive.clear();
     if (lines.size() > 1)
         lines.resize(1);

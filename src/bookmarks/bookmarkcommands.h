@@ -59,8 +59,9 @@ public:
     void addBookmark();
     // Fills the delete list and pops it up; from the toolbar BOOKMARKS is rebuilt first.
     void chooseBookmarkToDelete(DeleteOrigin origin);
-    // Brings the line of bookmark line `line` into view. A line that no longer exists does
-    // nothing; a number that is not an integer raises its error.
+    // Puts the caret on the line that bookmark line `line` names, scrolling as little as shows
+    // it. A bookmark line that no longer exists does nothing; a number that is not an integer
+    // raises its error.
     void goToBookmark(int line);
     // Removes bookmark line `line` and its entries from BOOKMARKS and the text view's popup,
     // writing nothing. A line that no longer exists does nothing.

@@ -6,6 +6,7 @@
 #include "ui/errorreport.h"
 
 #include <QMenu>
+#include <algorithm>
 
 QMenu* BookmarkCommands::menu(BookmarkMenu which) const {
     switch (which) {

@@ -82,7 +82,7 @@ void ReaderFixture::writeBook(const QString& archive, int lineCount) const {
         text += "line " + QByteArray::number(i) + "\r\n";
     writeZip(books() + archive, {{"book.txt", text}});
     writeFile(archive.left(archive.indexOf(QLatin1Char('.')) + 1) + QStringLiteral("txt"),
-              "Start&0\r\n");
+              archive.toLatin1() + "&0\r\n");
 }
 
 void ReaderFixture::writeFile(const QString& name, const QByteArray& bytes) const {

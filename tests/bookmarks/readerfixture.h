@@ -24,7 +24,8 @@ public:
     ~ReaderFixture();
 
     QString books() const { return state.booksDirectory(); }
-    // A book of numbered lines ("line 0", "line 1", ...) and its contents file.
+    // A book of numbered lines ("line 0", "line 1", ...) and its contents file, whose one
+    // chapter is titled with the archive name.
     void writeBook(const QString& archive, int lineCount) const;
     void writeFile(const QString& name, const QByteArray& bytes) const;
     // The content of a file of the books directory; nothing when there is no such file.

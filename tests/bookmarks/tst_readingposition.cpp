@@ -276,6 +276,7 @@ void TestReadingPosition::failedSaveStopsOpening() {
              QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
     QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";5\r\n"));
     QCOMPARE(m_reader->state.currentArchive, kGalva);
+    QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kGalva);
     QCOMPARE(m_reader->textView->topLine(), 300);
     QCOMPARE(QDir(m_reader->books()).entryList({"*.bmk"}), QStringList{"galva.bmk"});
 }
