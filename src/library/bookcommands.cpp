@@ -1,8 +1,10 @@
 #include "bookcommands.h"
 
+#include "bookmarks/bookmarkcommands.h"
 #include "library/bookentries.h"
 #include "library/booktext.h"
 #include "library/catalog.h"
+#include "library/chaptercommands.h"
 #include "support/readerstate.h"
 #include "support/textfile.h"
 #include "textview/textview.h"
@@ -24,12 +26,15 @@ void showZipError(QWidget* parent) {
 } // namespace
 
 BookCommands::BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter,
-                           TextView* textView)
+                           TextView* textView, ChapterCommands* chapters,
+                           BookmarkCommands* bookmarks)
     : QObject(window)
     , m_state(state)
     , m_window(window)
     , m_splitter(splitter)
-    , m_textView(textView) {}
+    , m_textView(textView)
+    , m_chapters(chapters)
+    , m_bookmarks(bookmarks) {}
 
 void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
     m_state.filesList = loadTextLines(m_state.booksDirectory() + QStringLiteral("files.txt"));
@@ -43,13 +48,18 @@ void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
     }
 }
 
+// The steps run in this order, each relying on those before it; a failing step ends the opening.
 void BookCommands::openBook(const QString& title) {
-    m_textView->setCaretLine(0);
+    m_bookmarks->savePosition();
+    m_bookmarks->resetView();
     if (const CatalogRow* row = findBookByTitle(title)) {
         m_splitter->setPosition(row->splitterPosition);
         m_state.currentArchive = row->archiveName;
     }
+    m_chapters->fillChapters();
     loadBookText(title);
+    m_bookmarks->loadPosition();
+    m_bookmarks->rebuildBookmarkMenus();
     m_state.bookOpened = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class BookmarkCommands;
+class ChapterCommands;
 class PaneSplitter;
 class QMenu;
 class TextView;
@@ -13,7 +15,9 @@ class BookCommands : public QObject {
     Q_OBJECT
 public:
     // The window's caption names the open book; the splitter gives the contents pane its width.
-    BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter, TextView* textView);
+    // Opening a book also takes the steps of the chapters and of the bookmarks.
+    BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter, TextView* textView,
+                 ChapterCommands* chapters, BookmarkCommands* bookmarks);
 
     // One entry in each of the menus for every book of the files list present in the books
     // directory. A missing files list raises "Cannot open file %s".
@@ -29,4 +33,6 @@ private:
     QWidget* m_window;
     PaneSplitter* m_splitter;
     TextView* m_textView;
+    ChapterCommands* m_chapters;
+    BookmarkCommands* m_bookmarks;
 };

@@ -1,12 +1,16 @@
 #include "mainwindow.h"
 
+#include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
 #include "library/bookcommands.h"
+#include "library/chaptercommands.h"
 #include "popuppoint.h"
 #include "textview/textview.h"
+#include "toolbarpanel.h"
 #include "ui/errorreport.h"
 #include "ui/panesplitter.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QMenu>
@@ -27,7 +31,18 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     createPopupMenus();
     createMenus();
     createLayout();
-    m_books = new BookCommands(m_state, this, m_splitter, m_textView);
+    m_chapters = new ChapterCommands(m_state, m_chapterTree, m_textView, this);
+    m_bookmarks = new BookmarkCommands(m_state,
+                                       {.textView = m_textView,
+                                        .bookmarksMenu = m_bookmarksMenu,
+                                        .textContextMenu = m_textContextMenu,
+                                        .deleteBookmarkMenu = m_deleteBookmarkMenu,
+                                        .window = this,
+                                        .toolbar = m_toolbar,
+                                        .deleteBookmarkButton = m_toolbar->findChild<QWidget*>(
+                                            QStringLiteral("deleteBookmarkButton"))},
+                                       this);
+    m_books = new BookCommands(m_state, this, m_splitter, m_textView, m_chapters, m_bookmarks);
     m_help = new HelpCommands(m_state, this, this);
 
     resize(kRestoredFrameSize);
@@ -48,6 +63,14 @@ void MainWindow::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::WindowStateChange)
         placeRestoredWindow();
+}
+
+// The reading position is saved on the way out; when it cannot be, the window stays open.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (runHandler([this] { m_bookmarks->savePosition(); }))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -6,6 +6,8 @@
 #include <functional>
 
 class BookCommands;
+class BookmarkCommands;
+class ChapterCommands;
 class HelpCommands;
 class PaneSplitter;
 class QAction;
@@ -36,6 +38,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     using Command = std::function<void()>;
@@ -79,6 +82,8 @@ private:
     TextView* m_textView = nullptr;
     QTimer* m_booksPopupTimer = nullptr;
 
+    ChapterCommands* m_chapters = nullptr;
+    BookmarkCommands* m_bookmarks = nullptr;
     BookCommands* m_books = nullptr;
     HelpCommands* m_help = nullptr;
 };

@@ -1,4 +1,5 @@
 // The controls of the main window and where they sit.
+#include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
 #include "mainwindow.h"
 #include "textview/textview.h"
@@ -112,8 +113,10 @@ void MainWindow::createToolbar() {
     };
     const Button buttons[] = {
         {"booksButton", 4, "Books", "books", [this] { showBooksPopup(); }},
-        {"addBookmarkButton", 37, "Add bookmark", "bookmark-add", {}},
-        {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete", {}},
+        {"addBookmarkButton", 37, "Add bookmark", "bookmark-add",
+         [this] { m_bookmarks->addBookmark(); }},
+        {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete",
+         [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); }},
         {"findButton", 103, "Search", "search", {}},
         {"searchAgainButton", 136, "Search again", "search-again", {}},
         {"copyButton", 169, "Copy to clipboard", "copy", {}},

@@ -1,4 +1,5 @@
 // The menu bar and the popup menus, each entry connected to its command.
+#include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
 #include "mainwindow.h"
 #include "ui/errorreport.h"
@@ -70,9 +71,10 @@ void MainWindow::createPopupMenus() {
         ->setIcon(picture("copy"));
     addSeparator(m_textContextMenu, QStringLiteral("copySeparator"));
     addEntry(m_textContextMenu, QStringLiteral("addBookmarkPopupEntry"),
-             QStringLiteral("&Add  bookmark"));
+             QStringLiteral("&Add  bookmark"), [this] { m_bookmarks->addBookmark(); });
     addEntry(m_textContextMenu, QStringLiteral("deleteBookmarkPopupEntry"),
-             QStringLiteral("&Delete  bookmark"));
+             QStringLiteral("&Delete  bookmark"),
+             [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext); });
     addSeparator(m_textContextMenu, QStringLiteral("bookmarksSeparator"));
 
     m_booksPopup = createPopup(this, QStringLiteral("booksPopup"));
@@ -106,9 +108,11 @@ void MainWindow::createMenus() {
     m_booksMenu = addMenu(bar, QStringLiteral("booksMenu"), QStringLiteral("&BOOKS"));
 
     m_bookmarksMenu = addMenu(bar, QStringLiteral("bookmarksMenu"), QStringLiteral("BOOK&MARKS"));
-    addEntry(m_bookmarksMenu, QStringLiteral("addBookmarkEntry"), QStringLiteral("&Add  bookmark"));
+    addEntry(m_bookmarksMenu, QStringLiteral("addBookmarkEntry"), QStringLiteral("&Add  bookmark"),
+             [this] { m_bookmarks->addBookmark(); });
     addEntry(m_bookmarksMenu, QStringLiteral("deleteBookmarkEntry"),
-             QStringLiteral("&Delete  bookmark"));
+             QStringLiteral("&Delete  bookmark"),
+             [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); });
     addSeparator(m_bookmarksMenu, QStringLiteral("bookmarkListSeparator"));
 
     m_copyMenu = addMenu(bar, QStringLiteral("copyMenu"), QStringLiteral("&COPY"));

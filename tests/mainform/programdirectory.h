@@ -19,8 +19,12 @@ public:
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(bytes);
     }
-    void writeBook(const QString& archive, const QByteArray& text) const {
+    // A book's archive with its contents file beside it.
+    void writeBook(const QString& archive, const QByteArray& text,
+                   const QByteArray& contents = "START&0\r\n") const {
         writeZip(books() + archive, {{"book.txt", text}});
+        writeFile(archive.left(archive.indexOf(QLatin1Char('.')) + 1) + QStringLiteral("txt"),
+                  contents);
     }
 
 private:

@@ -171,7 +171,7 @@ void TestBookOpening::entryWithoutTitleBeforeAnyBook() {
     m_program->writeFile(QStringLiteral("files.txt"), "Other.zip\r\n");
     start();
     menu("booksPopup")->actions().first()->trigger();
-    QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_program->books() + "."});
+    QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_program->books() + "txt."});
     QVERIFY(m_window->state().currentArchive.isEmpty());
     QCOMPARE(textView()->lineCount(), 0);
     QVERIFY(!m_window->state().bookOpened);
