@@ -1,5 +1,6 @@
 #include "ansi.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -9,6 +10,15 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+unsigned char fromUnicode(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<unsigned char>(u);
+    const auto* found = std::find(kHighControls.begin(), kHighControls.end(), u);
+    return found == kHighControls.end()
+               ? '?'
+               : static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
+}
 
 } // namespace
 
@@ -26,6 +36,14 @@ QString decode(std::string_view bytes) {
     for (const char c : bytes)
         *out++ = toUnicode(static_cast<unsigned char>(c));
     return text;
+}
+
+QByteArray encode(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text)
+        *out++ = static_cast<char>(fromUnicode(c.unicode()));
+    return bytes;
 }
 
 } // namespace ansi

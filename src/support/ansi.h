@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace ansi {
 
 QChar toUnicode(unsigned char byte);
 QString decode(std::string_view bytes);
+
+// The reverse of decode: a character outside the code page becomes "?".
+QByteArray encode(QStringView text);
 
 } // namespace ansi
