@@ -1,24 +1,12 @@
 #include "textfile.h"
 
 #include "ansi.h"
+#include "filereplace.h"
 #include "linetable.h"
 #include "readererror.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-// Writable by this user, and by anyone at all: a mode without write bits keeps even the superuser
-// out, as a read-only attribute would.
-bool isWritable(const QFileInfo& info) {
-    constexpr auto anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isWritable() && (info.permissions() & anyWrite);
-}
-
-} // namespace
 
 std::optional<QByteArray> readWholeFile(const QString& path) {
     QFile file(path);
@@ -48,20 +36,6 @@ QStringList loadTextLines(const QString& path) {
     return splitTextLines(*bytes);
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    if (!isWritable(QFileInfo(target.absolutePath())))
-        return false;
-    if (target.exists() && !isWritable(target))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A failed write makes the commit fail too, and the temporary file is removed.
-    file.write(bytes);
-    return file.commit();
-}
-
 QByteArray joinTextLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -72,6 +46,6 @@ QByteArray joinTextLines(const QStringList& lines) {
 }
 
 void saveTextLines(const QString& path, const QStringList& lines) {
-    if (!writeWholeFile(path, joinTextLines(lines)))
+    if (!replaceFileContents(path, joinTextLines(lines), LockedDirectory::Refuse))
         throw ReaderError::cannotCreateFile(path);
 }

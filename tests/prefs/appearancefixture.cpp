@@ -1,0 +1,138 @@
+#include "appearancefixture.h"
+
+#include "support/readererror.h"
+#include "textview/textview.h"
+#include "ui/colorref.h"
+#include "ui/panesplitter.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::uint32_t kSkyBlue = 16753994;
+
+QAction* addMark(QMenu* menu, const QString& caption, const QString& name) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    action->setChecked(true);
+    return action;
+}
+
+} // namespace
+
+AppearanceFixture::AppearanceFixture() {
+    state.programDirectory = directory.path() + u'/';
+
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    toolbar = new QFrame(&window);
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setFixedHeight(37);
+    colorsButton = new QToolButton(toolbar);
+    colorsButton->setObjectName(QStringLiteral("colorsButton"));
+    colorsButton->setGeometry(268, 2, 33, 33);
+
+    splitter = new PaneSplitter(&window);
+    splitter->setColor(colorFromRef(kSkyBlue));
+    chapterTree = new QTreeWidget(splitter);
+    chapterTree->setObjectName(QStringLiteral("chapterTree"));
+    QPalette treeColors = chapterTree->palette();
+    treeColors.setColor(QPalette::Base, colorFromRef(kSkyBlue));
+    chapterTree->setPalette(treeColors);
+    textView = new TextView(splitter);
+    textView->setObjectName(QStringLiteral("textView"));
+    splitter->addWidget(chapterTree);
+    splitter->addWidget(textView);
+    column->addWidget(toolbar);
+    column->addWidget(splitter, 1);
+
+    optionsMenu = new QMenu(&window);
+    optionsMenu->addAction(QStringLiteral("&Font"));
+    defaultFontAction =
+        addMark(optionsMenu, QStringLiteral("D&efault font"), QStringLiteral("defaultFontAction"));
+    optionsMenu->addAction(QStringLiteral("&Colors"));
+    defaultColorsAction = addMark(optionsMenu, QStringLiteral("Def&ault colors"),
+                                  QStringLiteral("defaultColorsAction"));
+    showToolbarAction =
+        addMark(optionsMenu, QStringLiteral("&Show toolbar"), QStringLiteral("showToolbarAction"));
+    hideCaretAction =
+        addMark(optionsMenu, QStringLiteral("&Hide caret"), QStringLiteral("hideCaretAction"));
+    colorsMenu = new QMenu(&window);
+    colorsMenu->setObjectName(QStringLiteral("colorsMenu"));
+    colorsMenu->addAction(QStringLiteral("&Contents"));
+    colorsMenu->addAction(QStringLiteral("&Text"));
+
+    commands = new AppearanceCommands(state, {.textView = textView,
+                                              .chapterTree = chapterTree,
+                                              .splitter = splitter,
+                                              .toolbar = toolbar,
+                                              .colorsButton = colorsButton,
+                                              .colorsMenu = colorsMenu,
+                                              .defaultFontAction = defaultFontAction,
+                                              .defaultColorsAction = defaultColorsAction,
+                                              .showToolbarAction = showToolbarAction,
+                                              .hideCaretAction = hideCaretAction,
+                                              .window = &window});
+
+    window.setGeometry(100, 50, 696, 517);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+QString AppearanceFixture::settingsPath() const {
+    return state.programDirectory + QStringLiteral("brindlow.ini");
+}
+
+void AppearanceFixture::writeSettings(const QByteArray& bytes) const {
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray AppearanceFixture::settingsBytes() const {
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+}
+
+void AppearanceFixture::makeSettingsReadOnly() const {
+    QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadUser));
+}
+
+QString fontLook(const TextView& view) {
+    const QFont font = view.textFont();
+    QStringList parts{font.family(), QStringLiteral("%1 px").arg(font.pixelSize()),
+                      view.textColor().name()};
+    if (font.bold())
+        parts.append(QStringLiteral("bold"));
+    if (font.italic())
+        parts.append(QStringLiteral("italic"));
+    if (font.underline())
+        parts.append(QStringLiteral("underline"));
+    if (font.strikeOut())
+        parts.append(QStringLiteral("strikeout"));
+    return parts.join(QStringLiteral(", "));
+}
+
+QColor contentsColorOf(const AppearanceFixture& fixture) {
+    return fixture.chapterTree->palette().color(QPalette::Base);
+}
+
+QColor splitterColorOf(const AppearanceFixture& fixture) {
+    return fixture.splitter->palette().color(QPalette::Window);
+}
+
+QString errorOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const ReaderError& error) {
+        return error.message();
+    }
+    return {};
+}
