@@ -5,6 +5,7 @@
 #include "library/bookcommands.h"
 #include "library/chaptercommands.h"
 #include "popuppoint.h"
+#include "prefs/appearancecommands.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
 #include "ui/errorreport.h"
@@ -44,6 +45,18 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
                                        this);
     m_books = new BookCommands(m_state, this, m_splitter, m_textView, m_chapters, m_bookmarks);
     m_help = new HelpCommands(m_state, this, this);
+    m_appearance = new AppearanceCommands(
+        m_state, {.textView = m_textView,
+                  .chapterTree = m_chapterTree,
+                  .splitter = m_splitter,
+                  .toolbar = m_toolbar,
+                  .colorsButton = m_toolbar->findChild<QWidget*>(QStringLiteral("colorsButton")),
+                  .colorsMenu = m_colorsMenu,
+                  .defaultFontAction = m_defaultFontAction,
+                  .defaultColorsAction = m_defaultColorsAction,
+                  .showToolbarAction = m_showToolbarAction,
+                  .hideCaretAction = m_hideCaretAction,
+                  .window = this});
 
     resize(kRestoredFrameSize);
     setWindowState(Qt::WindowMaximized);
@@ -52,7 +65,10 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::start() {
-    runHandler([this] { m_books->buildBookEntries({m_booksMenu, m_booksPopup}); });
+    runHandler([this] {
+        m_appearance->applyStoredPreferences();
+        m_books->buildBookEntries({m_booksMenu, m_booksPopup});
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 
+class AppearanceCommands;
 class BookCommands;
 class BookmarkCommands;
 class ChapterCommands;
@@ -50,7 +51,7 @@ private:
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
                       const Command& command = {});
     QAction* addCheckMarkEntry(QMenu* menu, const QString& name, const QString& caption,
-                               const Command& command = {});
+                               const Command& command);
     void connectCommand(QAction* action, const Command& command);
     void placeRestoredWindow();
     void showBooksPopup();
@@ -86,4 +87,5 @@ private:
     BookmarkCommands* m_bookmarks = nullptr;
     BookCommands* m_books = nullptr;
     HelpCommands* m_help = nullptr;
+    AppearanceCommands* m_appearance = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
 #include "mainwindow.h"
+#include "prefs/appearancecommands.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
 #include "ui/colorref.h"
@@ -121,8 +122,8 @@ void MainWindow::createToolbar() {
         {"searchAgainButton", 136, "Search again", "search-again", {}},
         {"copyButton", 169, "Copy to clipboard", "copy", {}},
         {"printButton", 202, "Print", "print", {}},
-        {"fontButton", 235, "Font", "font", {}},
-        {"colorsButton", 268, "Colors", "colors", {}},
+        {"fontButton", 235, "Font", "font", [this] { m_appearance->chooseFont(); }},
+        {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); }},
         {"helpButton", 301, "Help", "help", [this] { m_help->showHelp(); }},
     };
     for (const Button& b : buttons) {

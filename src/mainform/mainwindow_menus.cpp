@@ -2,6 +2,7 @@
 #include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
 #include "mainwindow.h"
+#include "prefs/appearancecommands.h"
 #include "ui/errorreport.h"
 #include "ui/menustyle.h"
 
@@ -59,8 +60,7 @@ QAction* MainWindow::addCheckMarkEntry(QMenu* menu, const QString& name, const Q
     entry->setChecked(true);
     connect(entry, &QAction::triggered, this, [entry, command](bool checked) {
         entry->setChecked(!checked);
-        if (command)
-            runHandler(command);
+        runHandler(command);
     });
     return entry;
 }
@@ -80,8 +80,10 @@ void MainWindow::createPopupMenus() {
     m_booksPopup = createPopup(this, QStringLiteral("booksPopup"));
     m_deleteBookmarkMenu = createPopup(this, QStringLiteral("deleteBookmarkMenu"));
     m_colorsMenu = createPopup(this, QStringLiteral("colorsMenu"));
-    addEntry(m_colorsMenu, QStringLiteral("contentsColorEntry"), QStringLiteral("&Contents"));
-    addEntry(m_colorsMenu, QStringLiteral("textColorEntry"), QStringLiteral("&Text"));
+    addEntry(m_colorsMenu, QStringLiteral("contentsColorEntry"), QStringLiteral("&Contents"),
+             [this] { m_appearance->chooseContentsColor(); });
+    addEntry(m_colorsMenu, QStringLiteral("textColorEntry"), QStringLiteral("&Text"),
+             [this] { m_appearance->chooseTextColor(); });
     m_booksButtonMenu = createPopup(this, QStringLiteral("booksButtonMenu"));
 }
 
@@ -120,18 +122,24 @@ void MainWindow::createMenus() {
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     m_optionsMenu = addMenu(bar, QStringLiteral("optionsMenu"), QStringLiteral("&OPTIONS"));
-    addEntry(m_optionsMenu, QStringLiteral("fontEntry"), QStringLiteral("&Font"))
-        ->setIcon(picture("font"));
+    addEntry(m_optionsMenu, QStringLiteral("fontEntry"), QStringLiteral("&Font"), [this] {
+        m_appearance->chooseFont();
+    })->setIcon(picture("font"));
     m_defaultFontAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("defaultFontAction"),
-                                            QStringLiteral("D&efault font"));
-    addEntry(m_optionsMenu, QStringLiteral("colorsEntry"), QStringLiteral("&Colors"))
-        ->setIcon(picture("colors"));
+                                            QStringLiteral("D&efault font"),
+                                            [this] { m_appearance->useDefaultFont(); });
+    addEntry(m_optionsMenu, QStringLiteral("colorsEntry"), QStringLiteral("&Colors"), [this] {
+        m_appearance->showColorsMenu();
+    })->setIcon(picture("colors"));
     m_defaultColorsAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("defaultColorsAction"),
-                                              QStringLiteral("Def&ault colors"));
+                                              QStringLiteral("Def&ault colors"),
+                                              [this] { m_appearance->useDefaultColors(); });
     m_showToolbarAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("showToolbarAction"),
-                                            QStringLiteral("&Show toolbar"));
-    m_hideCaretAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("hideCaretAction"),
-                                          QStringLiteral("&Hide caret"));
+                                            QStringLiteral("&Show toolbar"),
+                                            [this] { m_appearance->toggleToolbar(); });
+    m_hideCaretAction =
+        addCheckMarkEntry(m_optionsMenu, QStringLiteral("hideCaretAction"),
+                          QStringLiteral("&Hide caret"), [this] { m_appearance->toggleCaret(); });
 
     m_helpMenu = addMenu(bar, QStringLiteral("helpMenu"), QStringLiteral("&HELP"));
     addEntry(m_helpMenu, QStringLiteral("helpEntry"), QStringLiteral("&Help"), [this] {

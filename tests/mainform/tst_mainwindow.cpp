@@ -169,15 +169,18 @@ void TestMainWindow::restoredWindowIsCentredWithItsFrame() {
 
 void TestMainWindow::clickLeavesCheckMarksToCommands_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("default font") << "defaultFontAction";
-    QTest::newRow("default colors") << "defaultColorsAction";
-    QTest::newRow("show toolbar") << "showToolbarAction";
-    QTest::newRow("hide caret") << "hideCaretAction";
+    QTest::addColumn<bool>("checkedAfter");
+    // With their marks set, the default font and colours are already in use: nothing to do.
+    QTest::newRow("default font") << "defaultFontAction" << true;
+    QTest::newRow("default colors") << "defaultColorsAction" << true;
+    QTest::newRow("show toolbar") << "showToolbarAction" << false;
+    QTest::newRow("hide caret") << "hideCaretAction" << false;
 }
 
 // A click on a check-marked entry runs its command; the mark itself is the command's to change.
 void TestMainWindow::clickLeavesCheckMarksToCommands() {
     QFETCH(QString, name);
+    QFETCH(bool, checkedAfter);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QMenu* options = menu("optionsMenu");
@@ -187,7 +190,13 @@ void TestMainWindow::clickLeavesCheckMarksToCommands() {
     QVERIFY(QTest::qWaitForWindowExposed(options));
     QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(entry).center());
     QCOMPARE(clicked.size(), 1);
-    QVERIFY(entry->isChecked());
+    QCOMPARE(entry->isChecked(), checkedAfter);
+    if (name == QLatin1String("showToolbarAction"))
+        QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("toolbar"))->isVisible(),
+                 checkedAfter);
+    if (name == QLatin1String("hideCaretAction"))
+        QCOMPARE(m_window->findChild<TextView*>(QStringLiteral("textView"))->isCaretHidden(),
+                 checkedAfter);
 }
 
 void TestMainWindow::popupPoint_data() {
