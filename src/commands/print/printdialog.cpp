@@ -49,17 +49,23 @@ PrintDialog::PrintDialog(PrintOptions options, bool hasSelection,
         {"Show print &progress", PrintOption::ShowProgress},
         {"&Wrap lines", PrintOption::WrapLines},
     };
-    int row = 0;
-    for (const auto& [caption, option] : optionCaptions)
+    // Two columns of options, then the margin entry.
+    int index = 0;
+    for (const auto& [caption, option] : optionCaptions) {
         optionsLayout->addWidget(
-            optionBox(QString::fromLatin1(caption), option, options.testFlag(option)), row++, 0, 1,
-            2);
+            optionBox(QString::fromLatin1(caption), option, options.testFlag(option)), index / 2,
+            index % 2);
+        ++index;
+    }
     auto* leftMargin = new QLineEdit(optionsGroup);
     leftMargin->setObjectName(QStringLiteral("leftMargin"));
     auto* marginLabel = new QLabel(QStringLiteral("Left &margin:"), optionsGroup);
     marginLabel->setBuddy(leftMargin);
-    optionsLayout->addWidget(marginLabel, row, 0);
-    optionsLayout->addWidget(leftMargin, row, 1);
+    auto* marginRow = new QHBoxLayout;
+    marginRow->addWidget(marginLabel);
+    marginRow->addWidget(leftMargin);
+    marginRow->addStretch();
+    optionsLayout->addLayout(marginRow, index / 2, 0, 1, 2);
 
     QPushButton* setup = button(QStringLiteral("Se&tup..."), this);
     setup->setObjectName(QStringLiteral("setupButton"));
