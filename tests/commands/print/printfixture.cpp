@@ -65,8 +65,8 @@ int pdfPageCount(const QString& path) {
 }
 
 QList<PdfWord> pdfWords(const QString& path) {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path,
-                                                           QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     const QRegularExpression tag(
         QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -98,9 +98,8 @@ QList<QList<PdfWord>> pdfRows(const QString& path, int page) {
             byTop[qRound(word.box.bottom())].append(word);
     QList<QList<PdfWord>> rows;
     for (auto& [bottom, row] : byTop) {
-        std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) {
-            return a.box.left() < b.box.left();
-        });
+        std::sort(row.begin(), row.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
         rows.append(row);
     }
     return rows;

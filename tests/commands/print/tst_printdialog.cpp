@@ -14,8 +14,8 @@
 namespace {
 
 const QStringList kOptionCaptions = {
-    QStringLiteral("Header/page &number"), QStringLiteral("&Line numbers"),
-    QStringLiteral("&Syntax print"),       QStringLiteral("Use &color"),
+    QStringLiteral("Header/page &number"),  QStringLiteral("&Line numbers"),
+    QStringLiteral("&Syntax print"),        QStringLiteral("Use &color"),
     QStringLiteral("Show print &progress"), QStringLiteral("&Wrap lines"),
 };
 
