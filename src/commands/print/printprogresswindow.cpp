@@ -9,10 +9,13 @@
 
 namespace {
 
+// The lines take the window's width, whatever their text: the window keeps its size and place
+// while they change.
 QLabel* centredLine(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -37,7 +40,7 @@ PrintProgressWindow::PrintProgressWindow(const QString& documentName, QWidget* p
     m_bar->setRange(0, 1);
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
-    m_bar->setMinimumWidth(300);
+    m_bar->setMinimumWidth(360);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &PrintProgressWindow::reject);
