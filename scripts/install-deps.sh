@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libzip-dev libdeflate-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     zip unzip poppler-utils
+    cups cups-client printer-driver-cups-pdf
 )
 
 missing=()

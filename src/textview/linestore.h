@@ -15,6 +15,8 @@ public:
     void clear();
 
     int lineCount() const { return m_lineCount; }
+    // The bytes of the whole text, up to the NUL that ends it.
+    std::string_view text() const { return m_text.view().substr(0, m_lines.textLength()); }
     // The index of the last line; 0 for a text without lines.
     int lastLine() const { return m_lineCount > 0 ? m_lineCount - 1 : 0; }
     // The nearest place inside the text: the line within the text, the column within the line.

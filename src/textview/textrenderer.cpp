@@ -104,6 +104,20 @@ int TextRenderer::columnAt(std::string_view line, qreal x, PastLineEnd past) con
     return static_cast<int>(line.size()) + qRound((x - endX) / blank);
 }
 
+qsizetype TextRenderer::fittingLength(const QString& shown, qreal width) const {
+    // Binary search for the longest start of the line whose right edge lies within the width.
+    qsizetype low = 0;
+    qsizetype high = shown.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (textX(shown, middle) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 void TextRenderer::paintBackground(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, m_style.background);
 }

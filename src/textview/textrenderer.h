@@ -40,8 +40,9 @@ struct LineMarks {
 };
 
 // Lays out and paints lines of a text on any painter, so the view and the printer show the same.
-// Lines are never wrapped: what does not fit the area's width is cut off. Layout is in the pixels
-// of the font's metrics on screen; a printer scales its painter to match.
+// Lines are never wrapped: what does not fit the area's width is cut off (a printer that wraps
+// splits its lines first). Layout is in the pixels of the font's metrics on screen; a printer
+// scales its painter to match.
 class TextRenderer {
 public:
     explicit TextRenderer(const TextStyle& style = {});
@@ -58,6 +59,10 @@ public:
     // included). Past the end of the line it is the line's length, or, to reach columns beyond
     // the text as a block selection does, one more column for every blank's width.
     int columnAt(std::string_view line, qreal x, PastLineEnd past = PastLineEnd::Clamp) const;
+
+    // How many leading characters of a shown line fit within the width, indent included. A
+    // printer wraps its lines where they stop fitting.
+    qsizetype fittingLength(const QString& shown, qreal width) const;
 
 private:
     struct PaintedLine;

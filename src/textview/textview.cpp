@@ -60,6 +60,10 @@ QString TextView::lineText(int line) const {
     return d->store.lineText(line);
 }
 
+std::string_view TextView::text() const {
+    return d->store.text();
+}
+
 int TextView::topLine() const {
     return d->topLine();
 }

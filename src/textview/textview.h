@@ -22,6 +22,8 @@ public:
     void load(TextBuffer text);
     int lineCount() const;
     QString lineText(int line) const;
+    // The bytes of the whole text in the book's code page; valid until the next load or clear.
+    std::string_view text() const;
 
     // Scrolling. k, the number of whole lines that fit in the view's height, may be 0.
     int topLine() const;

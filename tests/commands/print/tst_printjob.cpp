@@ -1,0 +1,232 @@
+#include "printtestcase.h"
+#include "support/messageboxrecorder.h"
+#include "ui/errorreport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// 200 lines fill three pages.
+constexpr int kLines = 200;
+constexpr int kPages = 3;
+
+QList<QDialog*> progressWindows() {
+    QList<QDialog*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QStringLiteral("printProgressWindow") && widget->isVisible())
+            windows.append(qobject_cast<QDialog*>(widget));
+    return windows;
+}
+
+QString lineOf(QDialog& window, const char* name) {
+    return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+QString statusOf(QDialog& window) {
+    return lineOf(window, "statusLine");
+}
+
+void clickCancel(QDialog& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Cancel"))
+            button->click();
+}
+
+void appendChange(QStringList& seen, const QString& text) {
+    if (seen.isEmpty() || seen.last() != text)
+        seen.append(text);
+}
+
+// Answers the next Print dialog with OK, the progress option as given.
+void acceptNextPrint(DialogDriver& driver, bool showProgress = true) {
+    driver.expect(QStringLiteral("Print"), [showProgress](QDialog& dialog) {
+        checkBoxOf(dialog, QStringLiteral("Show print &progress"))->setChecked(showProgress);
+        dialog.accept();
+    });
+}
+
+QString pageStatus(int page) {
+    return QStringLiteral("Printing page %1 from %2").arg(page).arg(kPages);
+}
+
+} // namespace
+
+class PrintJobTest : public QObject {
+    Q_OBJECT
+private slots:
+    void progressWindowShowsTheJob();
+    void noProgressWindowWithoutTheOption();
+    void cancelInProgressWindow_data();
+    void cancelInProgressWindow();
+    void secondPrintRefusedWhileOneRuns();
+    void printoutIsTheTextAtOk();
+    void printerErrorEndsTheJob();
+};
+
+void PrintJobTest::progressWindowShowsTheJob() {
+    PrintTestCase test;
+    test.load(numberedLines(kLines));
+    QStringList printerLines;
+    QStringList statusLines;
+    QStringList documentLines;
+    int barMaximum = 0;
+    int barValue = 0;
+    bool modal = false;
+    bool mainWindowEnabled = true;
+    QPoint offCentre;
+    Watcher watcher([&] {
+        for (QDialog* window : progressWindows()) {
+            QCOMPARE(window->windowTitle(), QStringLiteral("Printing Status"));
+            appendChange(printerLines, lineOf(*window, "printerLine"));
+            appendChange(statusLines, statusOf(*window));
+            appendChange(documentLines, lineOf(*window, "documentLine"));
+            const auto* bar = window->findChild<QProgressBar*>();
+            barMaximum = bar->maximum();
+            barValue = std::max(barValue, bar->value());
+            modal = modal || window->isModal() || QApplication::activeModalWidget() == window;
+            mainWindowEnabled = mainWindowEnabled && test.window->isEnabled();
+            offCentre =
+                window->frameGeometry().center() - window->screen()->availableGeometry().center();
+        }
+    });
+    DialogDriver driver;
+    acceptNextPrint(driver);
+    test.print();
+    QCOMPARE(printerLines,
+             (QStringList{"Searching printers ...", "Printing on printer " + test.outputPath()}));
+    QCOMPARE(statusLines,
+             (QStringList{"Printing pages:    calculation ...", "Printing page 1 from  ... ",
+                          pageStatus(1), pageStatus(2), pageStatus(3)}));
+    QCOMPARE(documentLines, QStringList{"<Unknown>"});
+    QCOMPARE(barMaximum, 4 * kPages);
+    QCOMPARE(barValue, 4 * kPages);
+    QVERIFY(!modal);
+    QVERIFY(mainWindowEnabled);
+    QVERIFY(offCentre.manhattanLength() <= 6); // rounding and the frame
+    QVERIFY(progressWindows().isEmpty());
+    QCOMPARE(pdfPageCount(test.outputPath()), kPages);
+}
+
+void PrintJobTest::noProgressWindowWithoutTheOption() {
+    PrintTestCase test;
+    test.load(numberedLines(kLines));
+    bool shown = false;
+    Watcher watcher([&] { shown = shown || !progressWindows().isEmpty(); });
+    DialogDriver driver;
+    acceptNextPrint(driver, false);
+    test.print();
+    QVERIFY(!shown);
+    QCOMPARE(pdfPageCount(test.outputPath()), kPages);
+}
+
+// Cancel is looked at before the job starts and before each page: pressed while the pages are
+// counted, nothing is printed; pressed during page 2, pages 1 and 2 are.
+void PrintJobTest::cancelInProgressWindow_data() {
+    QTest::addColumn<QString>("pressedAt");
+    QTest::addColumn<int>("pagesPrinted");
+    QTest::newRow("before the count") << "Printing pages:    calculation ..." << 0;
+    QTest::newRow("during page 2") << pageStatus(2) << 2;
+}
+
+void PrintJobTest::cancelInProgressWindow() {
+    QFETCH(QString, pressedAt);
+    QFETCH(int, pagesPrinted);
+    PrintTestCase test;
+    test.load(numberedLines(kLines));
+    Watcher watcher([&] {
+        for (QDialog* window : progressWindows())
+            if (statusOf(*window) == pressedAt)
+                clickCancel(*window);
+    });
+    DialogDriver driver;
+    acceptNextPrint(driver);
+    MessageBoxRecorder recorder;
+    test.print();
+    QVERIFY(recorder.texts().isEmpty());
+    QVERIFY(progressWindows().isEmpty());
+    if (pagesPrinted == 0)
+        QVERIFY(!QFile::exists(test.outputPath()));
+    else
+        QCOMPARE(pdfPageCount(test.outputPath()), pagesPrinted);
+}
+
+// A Print chosen while a job prints goes through its own check, dialog and page count, then is
+// refused where its job would start; the running job carries on to its last page.
+void PrintJobTest::secondPrintRefusedWhileOneRuns() {
+    PrintTestCase test;
+    test.load(numberedLines(kLines));
+    DialogDriver driver;
+    acceptNextPrint(driver);
+    acceptNextPrint(driver);
+    MessageBoxRecorder recorder;
+    // While both windows show, the first job is on page 2; page 1 is the second job's count.
+    QStringList statusWithTwoWindows;
+    Watcher observer([&] {
+        const QList<QDialog*> windows = progressWindows();
+        if (windows.size() == 2)
+            for (QDialog* window : windows)
+                statusWithTwoWindows.append(statusOf(*window));
+    });
+    bool printedAgain = false;
+    Watcher trigger([&] {
+        const QList<QDialog*> windows = progressWindows();
+        if (printedAgain || windows.size() != 1 || statusOf(*windows.first()) != pageStatus(2))
+            return;
+        printedAgain = true;
+        test.print();
+    });
+    test.print();
+    QVERIFY(printedAgain);
+    QCOMPARE(driver.answered(), 2);
+    QCOMPARE(recorder.texts(), QStringList{"Printing in progress."});
+    QVERIFY(statusWithTwoWindows.contains(pageStatus(1)));
+    QCOMPARE(pdfPageCount(test.outputPath()), kPages);
+    QVERIFY(pdfTexts(test.outputPath()).contains(QString::number(kLines)));
+}
+
+// The job prints from its own copy: a book opened while it prints does not reach the paper.
+void PrintJobTest::printoutIsTheTextAtOk() {
+    PrintTestCase test;
+    test.load(numberedLines(kLines));
+    bool replaced = false;
+    Watcher watcher([&] {
+        for (QDialog* window : progressWindows())
+            if (!replaced && statusOf(*window) == pageStatus(1)) {
+                test.load("another book\r\n");
+                replaced = true;
+            }
+    });
+    DialogDriver driver;
+    acceptNextPrint(driver);
+    test.print();
+    QVERIFY(replaced);
+    const QStringList printed = pdfTexts(test.outputPath());
+    QCOMPARE(pdfPageCount(test.outputPath()), kPages);
+    QCOMPARE(printed.count(QStringLiteral("line")), kLines);
+    QVERIFY(!printed.contains(QStringLiteral("another")));
+}
+
+void PrintJobTest::printerErrorEndsTheJob() {
+    PrintTestCase test;
+    test.load(numberedLines(kLines));
+    test.printers->failAfterPages = 2;
+    DialogDriver driver;
+    acceptNextPrint(driver);
+    MessageBoxRecorder recorder;
+    test.print();
+    QCOMPARE(recorder.texts(),
+             QStringList{"Printing on printer " + test.outputPath() + " failed."});
+    QVERIFY(progressWindows().isEmpty());
+    QCOMPARE(pdfPageCount(test.outputPath()), 2);
+}
+
+QTEST_MAIN(PrintJobTest)
+#include "tst_printjob.moc"
