@@ -2,6 +2,7 @@
 
 #include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
+#include "commands/print/printcommands.h"
 #include "library/bookcommands.h"
 #include "library/chaptercommands.h"
 #include "popuppoint.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
                                        this);
     m_books = new BookCommands(m_state, this, m_splitter, m_textView, m_chapters, m_bookmarks);
     m_help = new HelpCommands(m_state, this, this);
+    m_print = new PrintCommands(m_textView, this);
     m_appearance = new AppearanceCommands(
         m_state, {.textView = m_textView,
                   .chapterTree = m_chapterTree,

@@ -7,6 +7,7 @@
 
 class AppearanceCommands;
 class BookCommands;
+class PrintCommands;
 class BookmarkCommands;
 class ChapterCommands;
 class HelpCommands;
@@ -88,4 +89,5 @@ private:
     BookCommands* m_books = nullptr;
     HelpCommands* m_help = nullptr;
     AppearanceCommands* m_appearance = nullptr;
+    PrintCommands* m_print = nullptr;
 };

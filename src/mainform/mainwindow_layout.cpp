@@ -1,6 +1,7 @@
 // The controls of the main window and where they sit.
 #include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
+#include "commands/print/printcommands.h"
 #include "mainwindow.h"
 #include "prefs/appearancecommands.h"
 #include "textview/textview.h"
@@ -121,7 +122,7 @@ void MainWindow::createToolbar() {
         {"findButton", 103, "Search", "search", {}},
         {"searchAgainButton", 136, "Search again", "search-again", {}},
         {"copyButton", 169, "Copy to clipboard", "copy", {}},
-        {"printButton", 202, "Print", "print", {}},
+        {"printButton", 202, "Print", "print", [this] { m_print->print(); }},
         {"fontButton", 235, "Font", "font", [this] { m_appearance->chooseFont(); }},
         {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); }},
         {"helpButton", 301, "Help", "help", [this] { m_help->showHelp(); }},

@@ -1,6 +1,7 @@
 // The menu bar and the popup menus, each entry connected to its command.
 #include "bookmarks/bookmarkcommands.h"
 #include "commands/help/helpcommands.h"
+#include "commands/print/printcommands.h"
 #include "mainwindow.h"
 #include "prefs/appearancecommands.h"
 #include "ui/errorreport.h"
@@ -94,7 +95,8 @@ void MainWindow::createMenus() {
     applyMenuColors(bar);
 
     m_fileMenu = addMenu(bar, QStringLiteral("fileMenu"), QStringLiteral("&FILE"));
-    addEntry(m_fileMenu, QStringLiteral("printEntry"), QStringLiteral("&Print.."));
+    addEntry(m_fileMenu, QStringLiteral("printEntry"), QStringLiteral("&Print.."),
+             [this] { m_print->print(); });
     addSeparator(m_fileMenu, QStringLiteral("exitSeparator"));
     addEntry(m_fileMenu, QStringLiteral("exitEntry"), QStringLiteral("E&xit"), [this] {
         close();
