@@ -5,6 +5,7 @@
 #include "textview/textview.h"
 #include "ui/panesplitter.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,6 +42,9 @@ private Q_SLOTS:
     void restoredWindowIsCentredWithItsFrame();
     void clickLeavesCheckMarksToCommands_data();
     void clickLeavesCheckMarksToCommands();
+    void controlsOpenTheirDialogs_data();
+    void controlsOpenTheirDialogs();
+    void colorsButtonOpensColorsMenu();
     void popupPoint_data();
     void popupPoint();
     void booksButtonOpensPopupAtQuarterPoint();
@@ -197,6 +201,46 @@ void TestMainWindow::clickLeavesCheckMarksToCommands() {
     if (name == QLatin1String("hideCaretAction"))
         QCOMPARE(m_window->findChild<TextView*>(QStringLiteral("textView"))->isCaretHidden(),
                  checkedAfter);
+}
+
+void TestMainWindow::controlsOpenTheirDialogs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("dialogTitle");
+    QTest::newRow("font button") << "fontButton"
+                                 << "Font";
+    QTest::newRow("font entry") << "fontEntry"
+                                << "Font";
+    QTest::newRow("about entry") << "aboutEntry"
+                                 << "About Brindlow E-Reader";
+}
+
+// Each control reaches its command: the dialog the command opens is found and closed.
+void TestMainWindow::controlsOpenTheirDialogs() {
+    QFETCH(QString, control);
+    QFETCH(QString, dialogTitle);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QString shownTitle;
+    QTimer::singleShot(0, [&shownTitle] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        shownTitle = dialog->windowTitle();
+        dialog->close();
+    });
+    if (auto* button = m_window->findChild<QToolButton*>(control))
+        button->click();
+    else
+        m_window->findChild<QAction*>(control)->trigger();
+    QCOMPARE(shownTitle, dialogTitle);
+}
+
+void TestMainWindow::colorsButtonOpensColorsMenu() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->findChild<QToolButton*>(QStringLiteral("colorsButton"))->click();
+    QTRY_VERIFY(menu("colorsMenu")->isVisible());
+    menu("colorsMenu")->close();
 }
 
 void TestMainWindow::popupPoint_data() {
