@@ -2,6 +2,7 @@
 
 #include "library/bookarchive.h"
 #include "library/booktext.h"
+#include "support/testfiles.h"
 #include "support/zipwriter.h"
 #include "textview/textview.h"
 #include "ui/errorreport.h"
@@ -86,16 +87,11 @@ void ReaderFixture::writeBook(const QString& archive, int lineCount) const {
 }
 
 void ReaderFixture::writeFile(const QString& name, const QByteArray& bytes) const {
-    QFile file(books() + name);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    writeTestFile(books() + name, bytes);
 }
 
 std::optional<QByteArray> ReaderFixture::readFile(const QString& name) const {
-    QFile file(books() + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return testFileBytes(books() + name);
 }
 
 bool ReaderFixture::open(const QString& archive) {

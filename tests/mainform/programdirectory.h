@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/testfiles.h"
 #include "support/zipwriter.h"
 
 #include <QDir>
@@ -15,9 +16,7 @@ public:
     QString books() const { return m_dir.path() + QStringLiteral("/books/"); }
 
     void writeFile(const QString& name, const QByteArray& bytes) const {
-        QFile file(books() + name);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(bytes);
+        writeTestFile(books() + name, bytes);
     }
     // A book's archive with its contents file beside it.
     void writeBook(const QString& archive, const QByteArray& text,

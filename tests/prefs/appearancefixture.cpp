@@ -1,6 +1,7 @@
 #include "appearancefixture.h"
 
 #include "support/readererror.h"
+#include "support/testfiles.h"
 #include "textview/textview.h"
 #include "ui/colorref.h"
 #include "ui/panesplitter.h"
@@ -91,14 +92,11 @@ QString AppearanceFixture::settingsPath() const {
 }
 
 void AppearanceFixture::writeSettings(const QByteArray& bytes) const {
-    QFile file(settingsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    writeTestFile(settingsPath(), bytes);
 }
 
 QByteArray AppearanceFixture::settingsBytes() const {
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    return testFileBytes(settingsPath()).value_or("<no file>");
 }
 
 void AppearanceFixture::makeSettingsReadOnly() const {

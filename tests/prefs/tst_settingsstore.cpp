@@ -1,5 +1,6 @@
 #include "prefs/settingsstore.h"
 #include "support/readererror.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,14 +58,11 @@ void TestSettingsStore::cleanup() {
 }
 
 void TestSettingsStore::writeFile(const QByteArray& bytes) const {
-    QFile file(filePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    writeTestFile(filePath(), bytes);
 }
 
 QByteArray TestSettingsStore::fileBytes() const {
-    QFile file(filePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    return testFileBytes(filePath()).value_or("<no file>");
 }
 
 void TestSettingsStore::missingFileGivesDefaults() {

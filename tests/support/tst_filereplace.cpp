@@ -1,4 +1,5 @@
 #include "support/filereplace.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +15,7 @@ namespace {
 constexpr uid_t kNobody = 65534;
 
 QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    return testFileBytes(path).value_or("<unreadable>");
 }
 
 ino_t inodeOf(const QString& path) {
@@ -91,7 +85,7 @@ void TestFileReplace::createsMissingFile() {
 // The new contents arrive whole in a file of the old one's permissions, with no temporary file
 // left beside it.
 void TestFileReplace::replacesAndKeepsPermissions() {
-    writeFile(path("a.ini"), "old contents, longer than the new\r\n");
+    writeTestFile(path("a.ini"), "old contents, longer than the new\r\n");
     const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                            QFile::WriteUser | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(path("a.ini"), permissions));
@@ -102,7 +96,7 @@ void TestFileReplace::replacesAndKeepsPermissions() {
 }
 
 void TestFileReplace::refusesReadOnlyFile() {
-    writeFile(path("a.ini"), "old\r\n");
+    writeTestFile(path("a.ini"), "old\r\n");
     QVERIFY(QFile::setPermissions(path("a.ini"), kReadOnly));
     QVERIFY(!replaceFileContents(path("a.ini"), "new\r\n", LockedDirectory::WriteInPlace));
     QCOMPARE(contentsOf(path("a.ini")), QByteArray("old\r\n"));
@@ -114,7 +108,7 @@ void TestFileReplace::refusesMissingDirectory() {
 }
 
 void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles() {
-    writeFile(path("a.ini"), "old contents\r\n");
+    writeTestFile(path("a.ini"), "old contents\r\n");
     QVERIFY(QFile::setPermissions(path("a.ini"), kEveryoneWrites));
     const ino_t before = inodeOf(path("a.ini"));
     QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
@@ -125,7 +119,7 @@ void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles() {
 
 // The bookmark files' rule: a read-only directory refuses even an existing writable file.
 void TestFileReplace::refusesLockedDirectoryWhenAsked() {
-    writeFile(path("a.bmk"), "old\r\n");
+    writeTestFile(path("a.bmk"), "old\r\n");
     QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
     QVERIFY(!replaceFileContents(path("a.bmk"), "new\r\n", LockedDirectory::Refuse));
     QCOMPARE(contentsOf(path("a.bmk")), QByteArray("old\r\n"));
