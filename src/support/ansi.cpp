@@ -11,16 +11,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char fromUnicode(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
-    const auto* hit = std::find(kHighControls.begin(), kHighControls.end(), u);
-    if (hit == kHighControls.end())
-        return '?';
-    return static_cast<char>(0x80 + (hit - kHighControls.begin()));
-}
-
 } // namespace
 
 namespace ansi {
@@ -39,13 +29,23 @@ QString decode(std::string_view bytes) {
     return text;
 }
 
+std::optional<unsigned char> fromUnicode(QChar character) {
+    const char16_t u = character.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<unsigned char>(u);
+    const auto* hit = std::find(kHighControls.begin(), kHighControls.end(), u);
+    if (hit == kHighControls.end())
+        return std::nullopt;
+    return static_cast<unsigned char>(0x80 + (hit - kHighControls.begin()));
+}
+
 QByteArray encode(QStringView text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        bytes.append(fromUnicode(text[i]));
+        bytes.append(static_cast<char>(fromUnicode(text[i]).value_or('?')));
     }
     return bytes;
 }

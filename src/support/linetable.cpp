@@ -59,3 +59,8 @@ std::string_view LineTable::line(std::string_view text, std::size_t i) const {
         --end;
     return text.substr(begin, end - begin);
 }
+
+std::size_t LineTable::lineAt(std::size_t offset) const {
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end() - 1, offset);
+    return static_cast<std::size_t>(after - m_starts.begin()) - 1;
+}

@@ -21,6 +21,10 @@ public:
 
     // The bytes of line i, without its line break.
     std::string_view line(std::string_view text, std::size_t i) const;
+    // Where line i begins in the text.
+    std::size_t start(std::size_t i) const { return m_starts[i]; }
+    // The line that holds the byte at an offset below textLength(), found by binary search.
+    std::size_t lineAt(std::size_t offset) const;
 
 private:
     // The start of every line, then the end of the text as a sentinel.

@@ -30,6 +30,10 @@ QString LineStore::lineText(int i) const {
     return ansi::decode(line(i));
 }
 
+int LineStore::lineAt(std::size_t offset) const {
+    return static_cast<int>(m_lines.lineAt(offset));
+}
+
 TextPosition LineStore::clamped(TextPosition position) const {
     if (m_lineCount == 0)
         return {};

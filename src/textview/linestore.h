@@ -26,6 +26,11 @@ public:
     int lineLength(int i) const;
     QString lineText(int i) const;
 
+    // Where line i begins in text(), for scans that run through the whole text at once.
+    std::size_t lineStart(int i) const { return m_lines.start(static_cast<std::size_t>(i)); }
+    // The line that holds the byte at an offset into text().
+    int lineAt(std::size_t offset) const;
+
 private:
     TextBuffer m_text;
     LineTable m_lines;

@@ -64,6 +64,10 @@ std::string_view TextView::text() const {
     return d->store.text();
 }
 
+const LineStore& TextView::lineStore() const {
+    return d->store;
+}
+
 int TextView::topLine() const {
     return d->topLine();
 }

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <optional>
 
+class LineStore;
 class QMenu;
 
 // The reader's read-only text view. It holds a whole book as its bytes and a table of line starts,
@@ -24,6 +25,8 @@ public:
     QString lineText(int line) const;
     // The bytes of the whole text in the book's code page; valid until the next load or clear.
     std::string_view text() const;
+    // The text's bytes and line starts, for searching.
+    const LineStore& lineStore() const;
 
     // Scrolling. k, the number of whole lines that fit in the view's height, may be 0.
     int topLine() const;

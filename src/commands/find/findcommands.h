@@ -1,0 +1,42 @@
+#pragma once
+
+#include "commands/find/searchoptions.h"
+
+#include <QObject>
+#include <optional>
+
+struct ReaderState;
+class TextView;
+class QWidget;
+
+// The commands on the text of the open book: Find, Search again and Copy. The search options
+// are one record for the run: read from the user's search store on the first Find or Search
+// again, written back when the application quits.
+class FindCommands : public QObject {
+    Q_OBJECT
+public:
+    FindCommands(ReaderState& state, TextView* textView, QWidget* window,
+                 QObject* parent = nullptr);
+
+    // Offers the word at the caret in the "Find Text" dialog and, when it is confirmed, searches
+    // once. Does nothing before a book has been opened.
+    void find();
+    // Repeats the last search from the caret, unless the last confirmed Find has not searched
+    // yet.
+    void searchAgain();
+    // Puts the selected text on the clipboard as plain text, or empties the clipboard when
+    // nothing is selected.
+    void copySelection();
+
+    // Writes the options back to the user's store, when this run has used them.
+    void saveOptions();
+
+private:
+    SearchOptions& options();
+    void search();
+
+    ReaderState& m_state;
+    TextView* m_textView;
+    QWidget* m_window;
+    std::optional<SearchOptions> m_options;
+};

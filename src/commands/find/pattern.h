@@ -1,0 +1,59 @@
+#pragma once
+
+#include "commands/find/casefold.h"
+
+#include <QByteArray>
+#include <QStringView>
+#include <bitset>
+#include <vector>
+
+// A search pattern of the reader's simple syntax, compiled to a Thompson automaton:
+//   .        any one character
+//   [set]    one character of the set; a-z gives a range, [^set] the characters outside it
+//   x* x+    zero or more, one or more of the item or group before
+//   {...}    a group
+//   ^ $      the start and the end of a line
+//   \x       the character x itself
+// Any other character stands for itself. Case-blind patterns fold only the letters a to z.
+class Pattern {
+public:
+    using ByteSet = std::bitset<256>;
+
+    // One state of the automaton. Byte states consume a character of their set; Match ends a
+    // match; the others move on without consuming (Split to both of its targets, LineStart
+    // only at the start of a line, LineEnd only at its end).
+    struct State {
+        enum class Kind { Byte, Split, Jump, LineStart, LineEnd, Match };
+        Kind kind = Kind::Jump;
+        int set = 0;
+        int next = -1;
+        int alternative = -1;
+    };
+
+    // Reads a pattern. On failure the pattern is invalid, with the one-based position in the
+    // text where reading stopped: the offending character, or one past the end when the text
+    // ended too early.
+    static Pattern compile(QStringView text, CaseFolding folding);
+
+    bool isValid() const { return m_errorPosition == 0; }
+    int errorPosition() const { return m_errorPosition; }
+
+    const std::vector<State>& states() const { return m_states; }
+    const std::vector<ByteSet>& sets() const { return m_sets; }
+    int startState() const { return m_start; }
+
+    // Bytes that every match contains in this order, with the pattern's folding, so a search
+    // can skip the text where they do not occur; empty when there are none to rely on.
+    const QByteArray& requiredLiteral() const { return m_requiredLiteral; }
+    CaseFolding folding() const { return m_folding; }
+
+private:
+    friend class PatternCompiler;
+
+    std::vector<State> m_states;
+    std::vector<ByteSet> m_sets;
+    int m_start = 0;
+    int m_errorPosition = 0;
+    QByteArray m_requiredLiteral;
+    CaseFolding m_folding = CaseFolding::Exact;
+};
