@@ -43,8 +43,7 @@ private:
 
 } // namespace
 
-FindCommands::FindCommands(ReaderState& state, TextView* textView, QWidget* window,
-                           QObject* parent)
+FindCommands::FindCommands(ReaderState& state, TextView* textView, QWidget* window, QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_textView(textView)
@@ -133,8 +132,8 @@ void FindCommands::search() {
         showInformation(result.error);
     } else if (result.match) {
         const FoundMark& match = *result.match;
-        m_textView->showFoundMark(
-            match, {match.line, forward ? match.endColumn : match.startColumn});
+        m_textView->showFoundMark(match,
+                                  {match.line, forward ? match.endColumn : match.startColumn});
     } else if (options.showNotFound) {
         showInformation(QStringLiteral("Search string '%1' not found").arg(options.text));
     }

@@ -94,14 +94,15 @@ QWidget* FindDialog::createFindPage(const SearchOptions& options) {
                     QStringLiteral("Regular e&xpressions"), options.regularExpressions);
     grid->addWidget(group, 1, 0);
 
-    m_backward = addChoice(grid, {1, 1}, "Direction", {"forward", "Forwar&d"},
-                           {"backward", "&Backward"}, options.direction == SearchDirection::Backward);
-    m_selectedText = addChoice(grid, {0, 2}, "Scope", {"global", "&Global"},
-                               {"selectedText", "&Selected text"},
-                               options.scope == SearchScope::SelectedText);
-    m_entireScope = addChoice(grid, {1, 2}, "Origin", {"fromCursor", "&From cursor"},
-                              {"entireScope", "&Entire scope"},
-                              options.origin == SearchOrigin::EntireScope);
+    m_backward =
+        addChoice(grid, {1, 1}, "Direction", {"forward", "Forwar&d"}, {"backward", "&Backward"},
+                  options.direction == SearchDirection::Backward);
+    m_selectedText =
+        addChoice(grid, {0, 2}, "Scope", {"global", "&Global"}, {"selectedText", "&Selected text"},
+                  options.scope == SearchScope::SelectedText);
+    m_entireScope =
+        addChoice(grid, {1, 2}, "Origin", {"fromCursor", "&From cursor"},
+                  {"entireScope", "&Entire scope"}, options.origin == SearchOrigin::EntireScope);
     return page;
 }
 
@@ -126,11 +127,11 @@ void FindDialog::writeOptions(SearchOptions& options) const {
     options.caseSensitive = m_caseSensitive->isChecked();
     options.wholeWordsOnly = m_wholeWordsOnly->isChecked();
     options.regularExpressions = m_regularExpressions->isChecked();
-    options.direction = m_backward->isChecked() ? SearchDirection::Backward
-                                                : SearchDirection::Forward;
+    options.direction =
+        m_backward->isChecked() ? SearchDirection::Backward : SearchDirection::Forward;
     options.scope = m_selectedText->isChecked() ? SearchScope::SelectedText : SearchScope::Global;
-    options.origin = m_entireScope->isChecked() ? SearchOrigin::EntireScope
-                                                : SearchOrigin::FromCursor;
+    options.origin =
+        m_entireScope->isChecked() ? SearchOrigin::EntireScope : SearchOrigin::FromCursor;
 }
 
 // Confirmed or not, the dialog stores the history as it closes.

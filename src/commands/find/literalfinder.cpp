@@ -161,8 +161,8 @@ LiteralFinder::scanForward(const unsigned char* base, std::size_t place, std::si
 }
 
 template <std::size_t Width>
-[[gnu::always_inline]] inline std::size_t
-LiteralFinder::scanBackward(const unsigned char* base, std::size_t place) const {
+[[gnu::always_inline]] inline std::size_t LiteralFinder::scanBackward(const unsigned char* base,
+                                                                      std::size_t place) const {
     using B = Blocks<Width>;
     while (place >= B::kStride) {
         place -= B::kStride;

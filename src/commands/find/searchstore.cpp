@@ -20,7 +20,8 @@ const QString kHistory = QStringLiteral("history");
 const QString kEntry = QStringLiteral("text");
 
 // Choices are stored as 0 and 1; 1 chooses the second, anything else the first.
-template <typename Choice> Choice readChoice(const QSettings& store, const QString& key, Choice initial) {
+template <typename Choice>
+Choice readChoice(const QSettings& store, const QString& key, Choice initial) {
     if (!store.contains(key))
         return initial;
     return store.value(key).toInt() == 1 ? Choice{1} : Choice{0};

@@ -30,10 +30,10 @@ public:
             scopeFirst = store.clamped(std::min(within->anchor, within->caret)).line;
             scopeLast = store.clamped(std::max(within->anchor, within->caret)).line;
         }
-        m_first = direction == SearchDirection::Forward ? std::max(scopeFirst, origin.line)
-                                                        : scopeFirst;
-        m_last = direction == SearchDirection::Forward ? scopeLast
-                                                       : std::min(scopeLast, origin.line);
+        m_first =
+            direction == SearchDirection::Forward ? std::max(scopeFirst, origin.line) : scopeFirst;
+        m_last =
+            direction == SearchDirection::Forward ? scopeLast : std::min(scopeLast, origin.line);
     }
 
     bool isEmpty() const { return m_first > m_last; }
@@ -73,7 +73,9 @@ public:
     }
     // Where a line's bytes begin and end within bytes().
     std::size_t lineBegin(int line) const { return m_store.lineStart(line) - base(); }
-    std::size_t lineEndOffset(int line) const { return lineBegin(line) + m_store.line(line).size(); }
+    std::size_t lineEndOffset(int line) const {
+        return lineBegin(line) + m_store.line(line).size();
+    }
 
 private:
     const LineStore& m_store;
@@ -116,8 +118,7 @@ std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text
     // A line never holds a line break or a NUL byte.
     if (text.contains('\r') || text.contains('\n') || text.contains('\0'))
         return std::nullopt;
-    const LiteralFinder finder({text.constData(), static_cast<std::size_t>(text.size())},
-                               folding);
+    const LiteralFinder finder({text.constData(), static_cast<std::size_t>(text.size())}, folding);
     const int length = static_cast<int>(text.size());
     const std::string_view bytes = area.bytes();
     LineFinder lines(area);
@@ -130,7 +131,8 @@ std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text
                 (startsWord(lineBytes, column) && endsWord(lineBytes, column + length)));
     };
     const bool forward = area.direction() == SearchDirection::Forward;
-    std::size_t hit = forward ? finder.findForward(bytes, 0) : finder.findBackward(bytes, bytes.size());
+    std::size_t hit =
+        forward ? finder.findForward(bytes, 0) : finder.findBackward(bytes, bytes.size());
     while (hit != LiteralFinder::npos) {
         const int line = lines.lineAt(hit);
         const int column = static_cast<int>(hit - lines.lineBegin());
@@ -194,8 +196,8 @@ SearchResult searchText(const LineStore& store, const SearchOptions& options,
     }
     const std::optional<QByteArray> text = ansi::encode(options.text);
     if (text && !area.isEmpty())
-        result.match = findText(area, *text,
-                                options.caseSensitive ? CaseFolding::Exact : CaseFolding::AnsiLetters,
-                                words);
+        result.match =
+            findText(area, *text,
+                     options.caseSensitive ? CaseFolding::Exact : CaseFolding::AnsiLetters, words);
     return result;
 }

@@ -1,0 +1,257 @@
+#include "commands/find/pattern.h"
+#include "commands/find/patternmatcher.h"
+#include "commands/find/textsearch.h"
+#include "support/ansi.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kNone = -1;
+
+// The bytes of a line written in Unicode, in the book's code page.
+QByteArray ansiBytes(const QString& text) {
+    return ansi::encode(text).value();
+}
+
+} // namespace
+
+class PatternTest : public QObject {
+    Q_OBJECT
+private slots:
+    void elements_data();
+    void elements();
+    void backward_data();
+    void backward();
+    void wholeWords_data();
+    void wholeWords();
+    void invalid_data();
+    void invalid();
+    void requiredLiteral_data();
+    void requiredLiteral();
+};
+
+void PatternTest::elements_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    QTest::newRow("full stop: any one character") << "a.c"
+                                                  << "xxabcx" << true << 2 << 5;
+    QTest::newRow("full stop: a blank too") << "a.c"
+                                            << "a c" << true << 0 << 3;
+    QTest::newRow("full stop needs a character") << "ab."
+                                                 << "xab" << true << kNone << kNone;
+    QTest::newRow("set") << "[bc]"
+                         << "abc" << true << 1 << 2;
+    QTest::newRow("range") << "[a-c]+"
+                           << "xxbcay" << true << 2 << 5;
+    QTest::newRow("negated set") << "[^a-c]"
+                                 << "abcd" << true << 3 << 4;
+    QTest::newRow("negated set excludes its members") << "[^a-c]"
+                                                      << "cab" << true << kNone << kNone;
+    QTest::newRow("hyphen last in a set") << "[a-]"
+                                          << "x-" << true << 1 << 2;
+    QTest::newRow("hyphen first in a set") << "[-a]"
+                                           << "x-" << true << 1 << 2;
+    QTest::newRow("escaped bracket in a set") << "[\\]]"
+                                              << "a]" << true << 1 << 2;
+    QTest::newRow("empty set matches nothing") << "a[]"
+                                               << "a]" << true << kNone << kNone;
+    QTest::newRow("asterisk: none") << "ab*c"
+                                    << "ac" << true << 0 << 2;
+    QTest::newRow("asterisk: several") << "ab*c"
+                                       << "abbbc" << true << 0 << 5;
+    QTest::newRow("plus sign: none is too few") << "ab+c"
+                                                << "ac" << true << kNone << kNone;
+    QTest::newRow("plus sign: several") << "ab+c"
+                                        << "abbc" << true << 0 << 4;
+    QTest::newRow("group repeated") << "{ab}+"
+                                    << "xababx" << true << 1 << 5;
+    QTest::newRow("group with asterisk") << "{ab}*c"
+                                         << "ababc" << true << 0 << 5;
+    QTest::newRow("nested groups") << "{a{bc}+}+d"
+                                   << "abcbcabcd" << true << 0 << 9;
+    QTest::newRow("empty group alone finds nothing") << "{}"
+                                                     << "abc" << true << kNone << kNone;
+    QTest::newRow("circumflex: line start") << "^ab"
+                                            << "abab" << true << 0 << 2;
+    QTest::newRow("circumflex: not elsewhere") << "^ab"
+                                               << "xab" << true << kNone << kNone;
+    QTest::newRow("dollar sign: line end") << "ab$"
+                                           << "abab" << true << 2 << 4;
+    QTest::newRow("dollar sign: not elsewhere") << "ab$"
+                                                << "abx" << true << kNone << kNone;
+    QTest::newRow("whole line") << "^a.*z$"
+                                << "abcz" << true << 0 << 4;
+    QTest::newRow("backslash: asterisk") << "a\\*"
+                                         << "aa*" << true << 1 << 3;
+    QTest::newRow("backslash: full stop") << "\\."
+                                          << "a.b" << true << 1 << 2;
+    QTest::newRow("backslash: bracket") << "\\[x"
+                                        << "a[x" << true << 1 << 3;
+    QTest::newRow("backslash: brace") << "\\{"
+                                      << "a{" << true << 1 << 2;
+    QTest::newRow("backslash: letter") << "\\a"
+                                       << "ba" << true << 1 << 2;
+    QTest::newRow("other characters") << "caf\u00e9"
+                                      << "un caf\u00e9" << true << 3 << 7;
+    QTest::newRow("closing bracket alone") << "a]"
+                                           << "a]" << true << 0 << 2;
+    QTest::newRow("quantifier repeated") << "a**"
+                                         << "baaa" << true << 1 << 4;
+    QTest::newRow("leftmost, then longest") << "a+"
+                                            << "baaab" << true << 1 << 4;
+    QTest::newRow("case-blind folds a to z") << "abc"
+                                             << "xABC" << false << 1 << 4;
+    QTest::newRow("case-sensitive does not") << "abc"
+                                             << "xABC" << true << kNone << kNone;
+    QTest::newRow("case-blind range") << "[a-c]+"
+                                      << "xBCA" << false << 1 << 4;
+    QTest::newRow("case-blind negated set") << "[^a]"
+                                            << "Ab" << false << 1 << 2;
+    QTest::newRow("case-blind keeps accented letters apart") << "\u00e9"
+                                                             << "\u00c9" << false << kNone << kNone;
+    QTest::newRow("character outside the code page finds nothing")
+        << "a\u0109"
+        << "a\u0109" << true << kNone << kNone;
+    QTest::newRow("nested repetitions stay linear")
+        << "{{a*}*}*b" << QString(10000, u'a') << true << kNone << kNone;
+}
+
+void PatternTest::elements() {
+    QFETCH(QString, pattern);
+    QFETCH(QString, line);
+    QFETCH(bool, caseSensitive);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    const Pattern compiled =
+        Pattern::compile(pattern, caseSensitive ? CaseFolding::Exact : CaseFolding::AsciiLetters);
+    QVERIFY(compiled.isValid());
+    const QByteArray bytes = line.contains(u'\u0109') ? line.toUtf8() : ansiBytes(line);
+    const int length = static_cast<int>(bytes.size());
+    PatternMatcher matcher(compiled);
+    const std::optional<LineMatch> match =
+        matcher.find(bytes.toStdString(), length, {0, length - 1, length}, SearchDirection::Forward,
+                     WordRule::AnyText);
+    QCOMPARE(match.has_value(), start != kNone);
+    if (match) {
+        QCOMPARE(match->start, start);
+        QCOMPARE(match->end, end);
+    }
+}
+
+void PatternTest::backward_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("lastStart");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("last start") << "a+" << QByteArray("aa ba") << 4 << 4 << 5;
+    QTest::newRow("last start, then longest") << "ab*" << QByteArray("abb ab") << 5 << 4 << 6;
+    QTest::newRow("start limit") << "ab*" << QByteArray("abb ab") << 3 << 0 << 3;
+    QTest::newRow("a match may run past the limit") << "b+" << QByteArray("abbb") << 1 << 1 << 4;
+    QTest::newRow("nothing at or before the limit")
+        << "x" << QByteArray("abx") << 1 << kNone << kNone;
+}
+
+void PatternTest::backward() {
+    QFETCH(QString, pattern);
+    QFETCH(QByteArray, line);
+    QFETCH(int, lastStart);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const Pattern compiled = Pattern::compile(pattern, CaseFolding::Exact);
+    PatternMatcher matcher(compiled);
+    const int length = static_cast<int>(line.size());
+    const std::optional<LineMatch> match =
+        matcher.find(line.toStdString(), length, {0, lastStart, length}, SearchDirection::Backward,
+                     WordRule::AnyText);
+    QCOMPARE(match.has_value(), start != kNone);
+    if (match)
+        QCOMPARE(*match, (LineMatch{start, end}));
+}
+
+void PatternTest::wholeWords_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("between blanks") << "b.d" << QByteArray("abcd bed x") << 5 << 8;
+    QTest::newRow("at the line's ends") << "b.d" << QByteArray("bed") << 0 << 3;
+    QTest::newRow("not inside a word") << "b.d" << QByteArray("abcd") << kNone << kNone;
+    QTest::newRow("punctuation belongs to the word")
+        << "bed" << QByteArray("bed.") << kNone << kNone;
+    QTest::newRow("the longest end that is a word's end")
+        << "ab*" << QByteArray("abbb abc") << 0 << 4;
+}
+
+void PatternTest::wholeWords() {
+    QFETCH(QString, pattern);
+    QFETCH(QByteArray, line);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const Pattern compiled = Pattern::compile(pattern, CaseFolding::Exact);
+    PatternMatcher matcher(compiled);
+    const int length = static_cast<int>(line.size());
+    const std::optional<LineMatch> match =
+        matcher.find(line.toStdString(), length, {0, length - 1, length}, SearchDirection::Forward,
+                     WordRule::WholeWords);
+    QCOMPARE(match.has_value(), start != kNone);
+    if (match)
+        QCOMPARE(*match, (LineMatch{start, end}));
+}
+
+void PatternTest::invalid_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("position");
+    QTest::newRow("asterisk with nothing before it") << "*abc" << 1;
+    QTest::newRow("plus sign with nothing before it") << "+a" << 1;
+    QTest::newRow("asterisk first in a group") << "ab{*c}" << 4;
+    QTest::newRow("asterisk after a circumflex") << "^*" << 2;
+    QTest::newRow("asterisk after a dollar sign") << "a$+" << 3;
+    QTest::newRow("unclosed bracket") << "[abc" << 5;
+    QTest::newRow("unclosed range") << "x[a-" << 5;
+    QTest::newRow("unclosed brace") << "{ab" << 4;
+    QTest::newRow("unclosed inner brace") << "{a{b}" << 6;
+    QTest::newRow("closing brace without an opening one") << "ab}" << 3;
+    QTest::newRow("one closing brace too many") << "a{b}}c" << 5;
+    QTest::newRow("trailing backslash") << "abc\\" << 5;
+    QTest::newRow("trailing backslash in a set") << "[\\" << 3;
+}
+
+void PatternTest::invalid() {
+    QFETCH(QString, pattern);
+    QFETCH(int, position);
+    const Pattern compiled = Pattern::compile(pattern, CaseFolding::Exact);
+    QVERIFY(!compiled.isValid());
+    QCOMPARE(compiled.errorPosition(), position);
+}
+
+// Runs of plain characters that every match holds; the search skips lines without them.
+void PatternTest::requiredLiteral_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QByteArray>("literal");
+    QTest::newRow("the rarer run") << "zym.rgy" << true << QByteArray("zym");
+    QTest::newRow("folded when case-blind") << "Zym.rgy" << false << QByteArray("ZYM");
+    QTest::newRow("plus sign joins both runs") << "ta+x" << true << QByteArray("ax");
+    QTest::newRow("asterisk ends a run") << "qb*c" << true << QByteArray("q");
+    QTest::newRow("a set of one") << "[q]u" << true << QByteArray("qu");
+    QTest::newRow("none") << "[ab]*" << true << QByteArray();
+}
+
+void PatternTest::requiredLiteral() {
+    QFETCH(QString, pattern);
+    QFETCH(bool, caseSensitive);
+    QFETCH(QByteArray, literal);
+    const Pattern compiled =
+        Pattern::compile(pattern, caseSensitive ? CaseFolding::Exact : CaseFolding::AsciiLetters);
+    QCOMPARE(compiled.requiredLiteral(), literal);
+}
+
+QTEST_APPLESS_MAIN(PatternTest)
+#include "tst_pattern.moc"
