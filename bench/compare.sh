@@ -4,7 +4,8 @@
 # Usage: bench/compare.sh [BUILD_DIR]   (default build/; builds nothing itself)
 # RUNS (default 5) sets how many runs each median is taken over; QPlainTextEdit, which takes
 # seconds per opening, runs PTE_RUNS times (default 3); start-up, quick but noisy, runs
-# STARTUP_RUNS times (default 21).
+# STARTUP_RUNS times (default 21). Searches are timed against grep and ripgrep on the unpacked
+# text, with LC_ALL=C and their output going to a pipe (to /dev/null grep stops at the first match).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
@@ -15,11 +16,15 @@ data="$here/data"
 export QT_QPA_PLATFORM=offscreen
 export BENCH_BIG_BOOK="$data/book-100m.zip"
 export BENCH_SMALL_BOOK="$data/book-100k.zip"
+big_text="$data/book-100m.txt"
+absent_word=zymurgyquixot
+absent_pattern=zym.rgy
 
-for tool in bench_textview bench_openmemory bench_startup; do
+for tool in bench_textview bench_openmemory bench_startup bench_search; do
     [ -x "$build/bench/$tool" ] || { echo "missing $build/bench/$tool: build it first" >&2; exit 1; }
 done
-[ -f "$BENCH_BIG_BOOK" ] || python3 "$here/make-book.py" book-100m --size 100000000
+[ -f "$BENCH_BIG_BOOK" ] && [ -f "$big_text" ] ||
+    python3 "$here/make-book.py" book-100m --size 100000000
 [ -f "$BENCH_SMALL_BOOK" ] || python3 "$here/make-book.py" book-100k --size 100000
 
 results="$(mktemp)"
@@ -54,7 +59,24 @@ for _ in $(seq "$startup_runs"); do
     done
 done
 
-python3 - "$results" "$results.open.json" "$results.pte.json" <<'PY'
+echo "Timing searches: the reader, grep and rg ($runs runs each)..." >&2
+"$build/bench/bench_search" --benchmark_repetitions="$runs" --benchmark_format=json \
+    2>/dev/null >"$results.search.json"
+time_tool() { # key, command...
+    local key=$1
+    shift
+    for _ in $(seq "$runs"); do
+        start=$(now_ns)
+        LC_ALL=C "$@" | cat >/dev/null || true # a count of 0 is exit status 1
+        record "$key" "$(( ($(now_ns) - start) / 1000 ))e-3"
+    done
+}
+time_tool grep_word_ms grep -c -F "$absent_word" "$big_text"
+time_tool grep_caseblind_ms grep -c -F -i "$absent_word" "$big_text"
+time_tool grep_pattern_ms grep -c "$absent_pattern" "$big_text"
+time_tool rg_pattern_ms rg -c "$absent_pattern" "$big_text"
+
+python3 - "$results" "$results.open.json" "$results.pte.json" "$results.search.json" <<'PY'
 import json, statistics, sys
 
 values = {}
@@ -81,6 +103,13 @@ text_mb = median("reader_text_bytes") / 1e6
 peak_mb = median("reader_peak_growth_bytes") / 1e6
 kept_mb = median("reader_kept_growth_bytes") / 1e6
 pte_peak_mb = median("pte_peak_growth_bytes") / 1e6
+search_word_ms = bench_median(sys.argv[4], "searchAbsent/word", True)
+search_caseblind_ms = bench_median(sys.argv[4], "searchAbsent/caseBlindWord", True)
+search_pattern_ms = bench_median(sys.argv[4], "searchAbsent/pattern", True)
+grep_word_ms = median("grep_word_ms")
+grep_caseblind_ms = median("grep_caseblind_ms")
+grep_pattern_ms = median("grep_pattern_ms")
+rg_pattern_ms = median("rg_pattern_ms")
 bare_ms = median("bare_startup_ms")
 reader_ms = median("reader_startup_ms")
 
@@ -93,6 +122,14 @@ rows = [
      repaint_big_us / repaint_small_us, 1.2),
     ("start-up vs bare QMainWindow", f"{reader_ms:.1f} ms", f"{bare_ms:.1f} ms",
      reader_ms / bare_ms, 1.3),
+    ("search vs grep -c -F", f"{search_word_ms:.1f} ms", f"{grep_word_ms:.1f} ms",
+     search_word_ms / grep_word_ms, 0.5),
+    ("case-blind vs grep -c -F -i", f"{search_caseblind_ms:.1f} ms", f"{grep_caseblind_ms:.1f} ms",
+     search_caseblind_ms / grep_caseblind_ms, 0.5),
+    ("pattern vs grep -c", f"{search_pattern_ms:.1f} ms", f"{grep_pattern_ms:.1f} ms",
+     search_pattern_ms / grep_pattern_ms, 1.0),
+    ("pattern vs rg -c", f"{search_pattern_ms:.1f} ms", f"{rg_pattern_ms:.1f} ms",
+     search_pattern_ms / rg_pattern_ms, 1.0),
 ]
 print(f"{'goal':32} {'ours':>12} {'reference':>12} {'ratio':>8} {'goal':>8}  result")
 for goal, ours, reference, ratio, limit in rows:

@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libzip-dev libdeflate-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    zip unzip poppler-utils
+    zip unzip poppler-utils ripgrep
     cups cups-client printer-driver-cups-pdf
 )
 
