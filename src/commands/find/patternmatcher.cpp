@@ -3,34 +3,53 @@
 #include <algorithm>
 
 PatternMatcher::PatternMatcher(const Pattern& pattern)
-    : m_pattern(pattern) {
+    : m_pattern(pattern)
+    , m_visited(pattern.states().size()) {
     for (Threads* threads : {&m_current, &m_next}) {
         threads->starts.resize(pattern.states().size());
         threads->marks.resize(pattern.states().size());
     }
 }
 
-void PatternMatcher::reset(Threads& threads) {
-    threads.states.clear();
-    threads.generation = ++m_generation;
-    if (m_generation == 0) { // wrapped around: old marks could pass for new ones
-        std::fill(m_current.marks.begin(), m_current.marks.end(), 0u);
-        std::fill(m_next.marks.begin(), m_next.marks.end(), 0u);
-        threads.generation = ++m_generation;
+// Marks of an older generation count as unset; when the counter wraps round, they are cleared.
+unsigned PatternMatcher::nextGeneration() {
+    if (++m_generation == 0) {
+        for (std::vector<unsigned>* marks : {&m_current.marks, &m_next.marks, &m_visited})
+            std::fill(marks->begin(), marks->end(), 0u);
+        ++m_generation;
     }
+    return m_generation;
 }
 
-void PatternMatcher::follow(Threads& threads, int state, int start, int position, int lineEnd) {
+void PatternMatcher::reset(Threads& threads) {
+    threads.states.clear();
+    threads.generation = nextGeneration();
+}
+
+// A state taken by an earlier thread stops the walk: that thread is preferred. A later start
+// (Claim::Better) walks on through taken states and takes the Byte states over, keeping its own
+// record of where it has been.
+void PatternMatcher::follow(Threads& threads, int state, int start, int position, int lineEnd,
+                            Claim claim) {
     using Kind = Pattern::State::Kind;
+    const unsigned visit = claim == Claim::Better ? nextGeneration() : 0;
     m_pending.push_back(state);
     while (!m_pending.empty()) {
-        const int s = m_pending.back();
+        const auto index = static_cast<std::size_t>(m_pending.back());
         m_pending.pop_back();
-        const auto index = static_cast<std::size_t>(s);
-        if (threads.marks[index] == threads.generation)
-            continue;
-        threads.marks[index] = threads.generation;
         const Pattern::State& current = m_pattern.states()[index];
+        // An empty match is no match; a thread that has consumed nothing never takes Match.
+        if (current.kind == Kind::Match && start == position)
+            continue;
+        const bool taken = threads.marks[index] == threads.generation;
+        if (claim == Claim::Better) {
+            if (m_visited[index] == visit)
+                continue;
+            m_visited[index] = visit;
+        } else if (taken) {
+            continue;
+        }
+        threads.marks[index] = threads.generation;
         switch (current.kind) {
         case Kind::Split:
             m_pending.push_back(current.alternative);
@@ -48,20 +67,28 @@ void PatternMatcher::follow(Threads& threads, int state, int start, int position
                 m_pending.push_back(current.next);
             break;
         case Kind::Byte:
-        case Kind::Match:
-            threads.states.push_back(s);
+            if (!taken)
+                threads.states.push_back(static_cast<int>(index));
             threads.starts[index] = start;
+            break;
+        case Kind::Match:
+            if (!taken) {
+                threads.states.push_back(static_cast<int>(index));
+                threads.starts[index] = start;
+            }
             break;
         }
     }
 }
 
-// Forward, earlier starts are preferred: the threads carried on come first and a new start joins
-// last, and once a match is known no later start is pursued. Backward, later starts are preferred:
-// a new start joins first, and the scan goes on to the end of the limits.
+// The threads are kept in the order of preference of their starts, and the first thread to reach
+// a state keeps it. Forward, earlier starts are preferred: threads carried on come first and a
+// new start joins last; once a match is known no later start is pursued. Backward, later starts
+// are preferred: a new start joins after the carried threads but takes their states over and
+// moves to the front; the scan goes on to the end of the limits.
 std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd,
-                                              const MatchLimits& limits, SearchDirection direction,
-                                              WordRule words) {
+                                              const MatchLimits& limits,
+                                              SearchDirection direction, WordRule words) {
     const bool forward = direction == SearchDirection::Forward;
     const int end = std::min(limits.lastEnd, lineEnd);
     if (limits.firstStart > limits.lastStart || limits.firstStart >= end)
@@ -73,7 +100,12 @@ std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd
             return;
         if (words == WordRule::WholeWords && !startsWord(line, position))
             return;
-        follow(threads, m_pattern.startState(), position, position, lineEnd);
+        follow(threads, m_pattern.startState(), position, position, lineEnd,
+               forward ? Claim::IfFree : Claim::Better);
+        if (!forward)
+            std::stable_partition(threads.states.begin(), threads.states.end(), [&](int state) {
+                return threads.starts[static_cast<std::size_t>(state)] == position;
+            });
     };
     const auto isBetter = [&](LineMatch match) {
         if (!best || match.start == best->start)
@@ -90,7 +122,7 @@ std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd
                 continue;
             const LineMatch match{m_current.starts[index], position};
             const bool wordEnds = words == WordRule::AnyText || endsWord(line, position);
-            if (match.end > match.start && wordEnds && isBetter(match))
+            if (wordEnds && isBetter(match))
                 best = match;
         }
         const bool noMoreStarts = position >= limits.lastStart || (forward && best);
@@ -99,8 +131,6 @@ std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd
 
         const auto byte = static_cast<unsigned char>(line[static_cast<std::size_t>(position)]);
         reset(m_next);
-        if (!forward)
-            startAt(m_next, position + 1);
         for (const int state : m_current.states) {
             const auto index = static_cast<std::size_t>(state);
             const Pattern::State& current = m_pattern.states()[index];
@@ -110,10 +140,9 @@ std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd
                 continue;
             if (forward && best && start > best->start)
                 continue;
-            follow(m_next, current.next, start, position + 1, lineEnd);
+            follow(m_next, current.next, start, position + 1, lineEnd, Claim::IfFree);
         }
-        if (forward)
-            startAt(m_next, position + 1);
+        startAt(m_next, position + 1);
         std::swap(m_current, m_next);
     }
     return best;

@@ -31,13 +31,19 @@ private:
         std::vector<unsigned> marks;
         unsigned generation = 0;
     };
+    // Whether a thread takes only free states or also those of threads with worse starts.
+    enum class Claim { IfFree, Better };
+
+    unsigned nextGeneration();
     void reset(Threads& threads);
-    // Adds a state and every state reachable from it without consuming a character.
-    void follow(Threads& threads, int state, int start, int position, int lineEnd);
+    // Adds a thread at a state and at every state reachable from it without consuming a
+    // character.
+    void follow(Threads& threads, int state, int start, int position, int lineEnd, Claim claim);
 
     const Pattern& m_pattern;
     Threads m_current;
     Threads m_next;
+    std::vector<unsigned> m_visited;
     unsigned m_generation = 0;
     std::vector<int> m_pending;
 };

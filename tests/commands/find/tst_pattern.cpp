@@ -154,6 +154,8 @@ void PatternTest::backward_data() {
     QTest::newRow("last start, then longest") << "ab*" << QByteArray("abb ab") << 5 << 4 << 6;
     QTest::newRow("start limit") << "ab*" << QByteArray("abb ab") << 3 << 0 << 3;
     QTest::newRow("a match may run past the limit") << "b+" << QByteArray("abbb") << 1 << 1 << 4;
+    QTest::newRow("a start that could match only empty hides no other")
+        << "{a[b-d]+}*x*" << QByteArray("abcx `bgft") << 9 << 3 << 4;
     QTest::newRow("nothing at or before the limit")
         << "x" << QByteArray("abx") << 1 << kNone << kNone;
 }

@@ -1,0 +1,117 @@
+// Compiles arbitrary bytes as a search pattern and runs it over arbitrary lines. The input is a
+// flags byte (its lowest bit set for case-sensitive), the pattern up to the first line feed, then
+// the text. Whatever the bytes, an invalid
+// pattern names a position inside it or just past it. A valid one finds matches inside the line;
+// forward and backward agree on whether there is one and on where the first and the last start;
+// a plain text finds what std::string_view::find finds; the run every match holds lies inside
+// the match; and the whole text search finds what the matcher finds line by line.
+#include "commands/find/literalfinder.h"
+#include "commands/find/pattern.h"
+#include "commands/find/patternmatcher.h"
+#include "commands/find/textsearch.h"
+#include "support/ansi.h"
+#include "textview/linestore.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+std::optional<LineMatch> findIn(PatternMatcher& matcher, std::string_view line,
+                                SearchDirection direction, WordRule words) {
+    const int length = static_cast<int>(line.size());
+    return matcher.find(line, length, {0, length - 1, length}, direction, words);
+}
+
+void checkLine(PatternMatcher& matcher, const Pattern& pattern, std::string_view line) {
+    const std::optional<LineMatch> forward =
+        findIn(matcher, line, SearchDirection::Forward, WordRule::AnyText);
+    const std::optional<LineMatch> backward =
+        findIn(matcher, line, SearchDirection::Backward, WordRule::AnyText);
+    check(forward.has_value() == backward.has_value());
+    if (!forward)
+        return;
+    for (const LineMatch& match : {*forward, *backward})
+        check(0 <= match.start && match.start < match.end &&
+              match.end <= static_cast<int>(line.size()));
+    check(forward->start <= backward->start);
+    // Nothing starts before the first match or after the last.
+    const int length = static_cast<int>(line.size());
+    check(!matcher.find(line, length, {0, forward->start - 1, length}, SearchDirection::Backward,
+                        WordRule::AnyText));
+    check(!matcher.find(line, length, {backward->start + 1, length - 1, length},
+                        SearchDirection::Forward, WordRule::AnyText));
+
+    const QByteArray& run = pattern.requiredLiteral();
+    const LiteralFinder finder({run.constData(), static_cast<std::size_t>(run.size())},
+                               pattern.folding());
+    const std::string_view matched =
+        line.substr(static_cast<std::size_t>(forward->start),
+                    static_cast<std::size_t>(forward->end - forward->start));
+    check(run.isEmpty() || finder.findForward(matched, 0) != LiteralFinder::npos);
+
+    if (findIn(matcher, line, SearchDirection::Forward, WordRule::WholeWords))
+        check(forward.has_value());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1)
+        return 0;
+    const bool caseSensitive = data[0] & 1;
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t split = std::min(rest.find('\n'), rest.size());
+    const std::string_view patternBytes = rest.substr(0, split);
+    const std::string_view text = rest.substr(std::min(split + 1, rest.size()));
+    const QString patternText = ansi::decode(patternBytes);
+
+    const Pattern pattern = Pattern::compile(
+        patternText, caseSensitive ? CaseFolding::Exact : CaseFolding::AsciiLetters);
+    if (!pattern.isValid()) {
+        check(pattern.errorPosition() >= 1 && pattern.errorPosition() <= patternText.size() + 1);
+        return 0;
+    }
+
+    TextBuffer buffer = TextBuffer::allocate(text.size());
+    if (!text.empty())
+        std::memcpy(buffer.data(), text.data(), text.size());
+    LineStore store;
+    store.load(std::move(buffer));
+
+    PatternMatcher matcher(pattern);
+    std::optional<FoundMark> firstMatch;
+    for (int line = 0; line < store.lineCount(); ++line) {
+        checkLine(matcher, pattern, store.line(line));
+        const std::optional<LineMatch> match =
+            findIn(matcher, store.line(line), SearchDirection::Forward, WordRule::AnyText);
+        if (match && !firstMatch)
+            firstMatch = FoundMark{line, match->start, match->end};
+    }
+
+    SearchOptions options;
+    options.text = patternText;
+    options.caseSensitive = caseSensitive;
+    options.regularExpressions = true;
+    const SearchResult result = searchText(store, options, std::nullopt, {0, 0});
+    check(result.error.isEmpty() && result.match == firstMatch);
+
+    // Without special characters a pattern is plain text.
+    const bool plain = patternBytes.find_first_of(".[]*+{}^$\\") == std::string_view::npos;
+    if (plain && caseSensitive && store.lineCount() > 0) {
+        const std::string_view line = store.line(0);
+        const std::size_t at = line.find(patternBytes);
+        const std::optional<LineMatch> match =
+            findIn(matcher, line, SearchDirection::Forward, WordRule::AnyText);
+        check((at == std::string_view::npos || patternBytes.empty())
+                  ? !match
+                  : match && match->start == static_cast<int>(at));
+    }
+    return 0;
+}
