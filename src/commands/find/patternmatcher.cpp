@@ -87,8 +87,8 @@ void PatternMatcher::follow(Threads& threads, int state, int start, int position
 // are preferred: a new start joins after the carried threads but takes their states over and
 // moves to the front; the scan goes on to the end of the limits.
 std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd,
-                                              const MatchLimits& limits,
-                                              SearchDirection direction, WordRule words) {
+                                              const MatchLimits& limits, SearchDirection direction,
+                                              WordRule words) {
     const bool forward = direction == SearchDirection::Forward;
     const int end = std::min(limits.lastEnd, lineEnd);
     if (limits.firstStart > limits.lastStart || limits.firstStart >= end)

@@ -3,6 +3,7 @@
 #include "commands/find/linematch.h"
 #include "commands/find/literalfinder.h"
 #include "commands/find/pattern.h"
+#include "commands/find/patternfilter.h"
 #include "commands/find/patternmatcher.h"
 #include "support/ansi.h"
 #include "textview/linestore.h"
@@ -143,10 +144,12 @@ std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text
     return std::nullopt;
 }
 
-// A pattern is tried line by line. Where every match holds a run of plain characters, a scan for
+// A pattern is tried line by line: a quick automaton passes the lines that may hold a match, and
+// the matcher finds where it lies. Where every match holds a run of plain characters, a scan for
 // that run through the area's bytes skips the lines without it.
 std::optional<FoundMark> findPattern(const SearchArea& area, const Pattern& pattern,
                                      WordRule words) {
+    PatternFilter filter(pattern);
     PatternMatcher matcher(pattern);
     const QByteArray& run = pattern.requiredLiteral();
     std::optional<LiteralFinder> finder;
@@ -165,11 +168,12 @@ std::optional<FoundMark> findPattern(const SearchArea& area, const Pattern& patt
                 return std::nullopt;
             line = lines.lineAt(hit);
         }
-        const std::optional<LineMatch> match =
-            matcher.find(area.store().line(line), area.lineEnd(line), area.limits(line),
-                         area.direction(), words);
-        if (match)
-            return FoundMark{line, match->start, match->end};
+        const std::string_view text = area.store().line(line);
+        const int lineEnd = area.lineEnd(line);
+        if (filter.mayMatch(text, lineEnd))
+            if (const std::optional<LineMatch> match =
+                    matcher.find(text, lineEnd, area.limits(line), area.direction(), words))
+                return FoundMark{line, match->start, match->end};
         line += forward ? 1 : -1;
     }
     return std::nullopt;

@@ -1,8 +1,10 @@
 #include "commands/find/pattern.h"
+#include "commands/find/patternfilter.h"
 #include "commands/find/patternmatcher.h"
 #include "commands/find/textsearch.h"
 #include "support/ansi.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,9 @@ private slots:
     void invalid();
     void requiredLiteral_data();
     void requiredLiteral();
+    void filter_data();
+    void filter();
+    void filterWithManyNodes();
 };
 
 void PatternTest::elements_data() {
@@ -253,6 +258,52 @@ void PatternTest::requiredLiteral() {
     const Pattern compiled =
         Pattern::compile(pattern, caseSensitive ? CaseFolding::Exact : CaseFolding::AsciiLetters);
     QCOMPARE(compiled.requiredLiteral(), literal);
+}
+
+void PatternTest::filter_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("mayMatch");
+    QTest::newRow("inside") << "r.ver" << QByteArray("a river bank") << true;
+    QTest::newRow("any one character") << "r.ver" << QByteArray("a rover") << true;
+    QTest::newRow("nearly") << "r.ver" << QByteArray("a rive") << false;
+    QTest::newRow("line start") << "^ab" << QByteArray("abc") << true;
+    QTest::newRow("not the line start") << "^ab" << QByteArray("cab") << false;
+    QTest::newRow("line end") << "ab$" << QByteArray("cab") << true;
+    QTest::newRow("not the line end") << "ab$" << QByteArray("abc") << false;
+    QTest::newRow("empty matches do not count") << "x*" << QByteArray("abc") << false;
+    QTest::newRow("a non-empty one does") << "x*" << QByteArray("abx") << true;
+    QTest::newRow("empty line") << "^$" << QByteArray() << false;
+}
+
+void PatternTest::filter() {
+    QFETCH(QString, pattern);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, mayMatch);
+    const Pattern compiled = Pattern::compile(pattern, CaseFolding::Exact);
+    PatternFilter filter(compiled);
+    QCOMPARE(filter.mayMatch(line.toStdString(), static_cast<int>(line.size())), mayMatch);
+}
+
+// The nth character from the end: thousands of automaton nodes, so the filter starts afresh now
+// and then, and still agrees with the matcher.
+void PatternTest::filterWithManyNodes() {
+    const Pattern compiled = Pattern::compile(
+        QStringLiteral("a[ab][ab][ab][ab][ab][ab][ab][ab][ab][ab][ab]c"), CaseFolding::Exact);
+    PatternFilter filter(compiled);
+    PatternMatcher matcher(compiled);
+    QRandomGenerator random(1913);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string line;
+        for (int i = 0; i < 400; ++i)
+            line.push_back("abbc"[random.bounded(trial % 2 ? 3 : 4)]);
+        const int length = static_cast<int>(line.size());
+        const bool found = matcher
+                               .find(line, length, {0, length - 1, length},
+                                     SearchDirection::Forward, WordRule::AnyText)
+                               .has_value();
+        QCOMPARE(filter.mayMatch(line, length), found);
+    }
 }
 
 QTEST_APPLESS_MAIN(PatternTest)

@@ -1,0 +1,147 @@
+#include "patternfilter.h"
+
+#include <algorithm>
+
+namespace {
+
+// Node 0 stands before the first character of a line, where nothing has been read yet. Node 1 is
+// where a scan goes once a match has ended: the answer is known, and every transition stays there.
+constexpr int kLineStartNode = 0;
+constexpr int kMatchedNode = 1;
+constexpr int kUnknown = -1;
+// Past this many nodes the automaton starts afresh, so memory stays bounded whatever the
+// pattern; the time per character stays bounded by the pattern's size.
+constexpr std::size_t kMaxNodes = 2000;
+
+std::size_t entry(int node, unsigned char byte) {
+    return static_cast<std::size_t>(node) * 256 + byte;
+}
+
+} // namespace
+
+PatternFilter::PatternFilter(const Pattern& pattern)
+    : m_pattern(pattern) {
+    using Kind = Pattern::State::Kind;
+    const auto byteStates = [&](StateSet states) {
+        std::erase_if(states, [&](int s) {
+            return m_pattern.states()[static_cast<std::size_t>(s)].kind != Kind::Byte;
+        });
+        return states;
+    };
+    // Matches that a new start reaches without reading are empty and do not count.
+    m_startsAtLineStart = byteStates(closure({pattern.startState()}, Place::LineStart));
+    m_startsElsewhere = byteStates(closure({pattern.startState()}, Place::Elsewhere));
+    restart();
+}
+
+// The line start node stands apart from the node of an empty set of states met later in a line,
+// as only it lets a new start pass a circumflex.
+void PatternFilter::restart() {
+    m_nodes.assign(2, StateSet{});
+    m_matchesAtEnd = {false, true};
+    m_transitions.assign(2 * 256, kUnknown);
+    std::fill(m_transitions.begin() + 256, m_transitions.end(), kMatchedNode);
+    m_index.clear();
+    ++m_restarts;
+}
+
+PatternFilter::StateSet PatternFilter::closure(const StateSet& entries, Place place) const {
+    using Kind = Pattern::State::Kind;
+    std::vector<bool> seen(m_pattern.states().size());
+    StateSet pending = entries;
+    StateSet leaves;
+    while (!pending.empty()) {
+        const int s = pending.back();
+        pending.pop_back();
+        if (seen[static_cast<std::size_t>(s)])
+            continue;
+        seen[static_cast<std::size_t>(s)] = true;
+        const Pattern::State& state = m_pattern.states()[static_cast<std::size_t>(s)];
+        switch (state.kind) {
+        case Kind::Split:
+            pending.push_back(state.alternative);
+            pending.push_back(state.next);
+            break;
+        case Kind::Jump:
+            pending.push_back(state.next);
+            break;
+        case Kind::LineStart:
+            if (place == Place::LineStart)
+                pending.push_back(state.next);
+            break;
+        case Kind::LineEnd:
+            if (place == Place::LineEnd)
+                pending.push_back(state.next);
+            else
+                leaves.push_back(s);
+            break;
+        case Kind::Byte:
+        case Kind::Match:
+            leaves.push_back(s);
+            break;
+        }
+    }
+    std::sort(leaves.begin(), leaves.end());
+    return leaves;
+}
+
+int PatternFilter::nodeFor(StateSet states) {
+    using Kind = Pattern::State::Kind;
+    const auto isMatch = [&](int s) {
+        return m_pattern.states()[static_cast<std::size_t>(s)].kind == Kind::Match;
+    };
+    if (std::any_of(states.begin(), states.end(), isMatch))
+        return kMatchedNode;
+    if (const auto known = m_index.find(states); known != m_index.end())
+        return known->second;
+    if (m_nodes.size() >= kMaxNodes)
+        restart();
+    const StateSet atEnd = closure(states, Place::LineEnd);
+    m_matchesAtEnd.push_back(std::any_of(atEnd.begin(), atEnd.end(), isMatch));
+    const int node = static_cast<int>(m_nodes.size());
+    m_nodes.push_back(states);
+    m_transitions.resize(m_transitions.size() + 256, kUnknown);
+    m_index.emplace(std::move(states), node);
+    return node;
+}
+
+// The states after reading a byte: from every Byte state of the node and of a new start that
+// takes the byte, on to the next states.
+int PatternFilter::transition(int from, unsigned char byte) {
+    using Kind = Pattern::State::Kind;
+    const StateSet& starts = from == kLineStartNode ? m_startsAtLineStart : m_startsElsewhere;
+    StateSet entries;
+    for (const StateSet* states :
+         {&std::as_const(m_nodes[static_cast<std::size_t>(from)]), &starts})
+        for (const int s : *states) {
+            const Pattern::State& state = m_pattern.states()[static_cast<std::size_t>(s)];
+            if (state.kind == Kind::Byte &&
+                m_pattern.sets()[static_cast<std::size_t>(state.set)][byte])
+                entries.push_back(state.next);
+        }
+    const unsigned restarts = m_restarts;
+    const int to = nodeFor(closure(entries, Place::Elsewhere));
+    // A restart drops the node it came from; the transition is then simply not kept.
+    if (m_restarts == restarts)
+        m_transitions[entry(from, byte)] = to;
+    return to;
+}
+
+bool PatternFilter::mayMatch(std::string_view line, int lineEnd) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+    const auto* end = bytes + lineEnd;
+    const int* table = m_transitions.data();
+    int node = kLineStartNode;
+    for (; bytes != end; ++bytes) {
+        const int next = table[entry(node, *bytes)];
+        if (next == kUnknown) {
+            node = transition(node, *bytes);
+            table = m_transitions.data();
+        } else {
+            node = next;
+        }
+        if (node == kMatchedNode)
+            return true;
+    }
+    return m_matchesAtEnd[static_cast<std::size_t>(node)];
+}
