@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,15 @@ int byteCommonness(unsigned char byte) {
     return byte >= 0x80 ? 60 : 10;
 }
 
+int foldedCommonness(unsigned char folded, CaseFolding folding) {
+    const FoldTable& fold = foldTable(folding);
+    int commonness = 0;
+    for (int byte = 0; byte < 256; ++byte)
+        if (fold[byte] == folded)
+            commonness += byteCommonness(static_cast<unsigned char>(byte));
+    return commonness;
+}
+
 LiteralFinder::LiteralFinder(std::string_view needle, CaseFolding folding)
     : m_fold(foldTable(folding)) {
     m_needle.reserve(needle.size());
@@ -38,20 +48,17 @@ LiteralFinder::LiteralFinder(std::string_view needle, CaseFolding folding)
     if (m_needle.empty())
         return;
 
-    // Each position is as common as the text bytes that fold to its byte together.
-    std::array<int, 256> foldedCommonness{};
-    for (int byte = 0; byte < 256; ++byte)
-        foldedCommonness[m_fold[byte]] += byteCommonness(static_cast<unsigned char>(byte));
-    const auto commonnessAt = [&](std::size_t i) {
-        return foldedCommonness[static_cast<unsigned char>(m_needle[i])];
-    };
+    // The block comparison looks at the two rarest positions.
+    std::vector<int> commonness;
+    for (const char c : m_needle)
+        commonness.push_back(foldedCommonness(static_cast<unsigned char>(c), folding));
     std::size_t rarest = 0;
     for (std::size_t i = 1; i < m_needle.size(); ++i)
-        if (commonnessAt(i) < commonnessAt(rarest))
+        if (commonness[i] < commonness[rarest])
             rarest = i;
     std::size_t second = rarest == 0 ? m_needle.size() - 1 : 0;
     for (std::size_t i = 0; i < m_needle.size(); ++i)
-        if (i != rarest && commonnessAt(i) < commonnessAt(second))
+        if (i != rarest && commonness[i] < commonness[second])
             second = i;
     m_first = probeAt(rarest);
     m_second = probeAt(second);

@@ -9,6 +9,8 @@
 // How often a byte turns up in prose, on a rough scale where higher is more common. The finder
 // looks for the rarest bytes of a needle first, so few places need a closer look.
 int byteCommonness(unsigned char byte);
+// How common the bytes are, together, that fold to a folded byte.
+int foldedCommonness(unsigned char folded, CaseFolding folding);
 
 // Finds a run of bytes in a text at memory speed. It compares a block of candidate places at a
 // time against the two rarest bytes of the needle (each in both cases when folding) and checks

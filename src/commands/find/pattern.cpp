@@ -302,15 +302,10 @@ private:
     }
 
     int rarestByte(const QByteArray& run) const {
-        const FoldTable& fold = foldTable(m_pattern.m_folding);
         int rarest = INT_MAX;
-        for (const char c : run) {
-            int commonness = 0;
-            for (int byte = 0; byte < 256; ++byte)
-                if (fold[byte] == static_cast<unsigned char>(c))
-                    commonness += byteCommonness(static_cast<unsigned char>(byte));
-            rarest = std::min(rarest, commonness);
-        }
+        for (const char c : run)
+            rarest = std::min(rarest,
+                              foldedCommonness(static_cast<unsigned char>(c), m_pattern.m_folding));
         return rarest;
     }
 
