@@ -52,6 +52,10 @@ FindCommands::FindCommands(ReaderState& state, TextView* textView, QWidget* wind
             &FindCommands::saveOptions);
 }
 
+FindCommands::~FindCommands() {
+    saveOptions();
+}
+
 SearchOptions& FindCommands::options() {
     if (!m_options)
         m_options = searchstore::loadOptions();

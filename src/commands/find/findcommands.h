@@ -11,12 +11,14 @@ class QWidget;
 
 // The commands on the text of the open book: Find, Search again and Copy. The search options
 // are one record for the run: read from the user's search store on the first Find or Search
-// again, written back when the application quits.
+// again, written back when the application quits (or, should it never get there, when this
+// object goes).
 class FindCommands : public QObject {
     Q_OBJECT
 public:
     FindCommands(ReaderState& state, TextView* textView, QWidget* window,
                  QObject* parent = nullptr);
+    ~FindCommands() override;
 
     // Offers the word at the caret in the "Find Text" dialog and, when it is confirmed, searches
     // once. Does nothing before a book has been opened.

@@ -339,7 +339,15 @@ void FindCommandsTest::optionsLastBeyondTheRun() {
         pressAccessKey(dialog, Qt::Key_F);
     });
     QCOMPARE(described(m_view->foundMark()), QStringLiteral("1:27-32"));
-    m_commands->saveOptions();
+
+    // Written when the application quits, and again when the commands go.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    QCOMPARE(QSettings(storePath(), QSettings::IniFormat).value("options/text").toString(),
+             QStringLiteral("RIVER"));
+    QFile::remove(storePath());
+    m_commands.reset();
+    QCOMPARE(QSettings(storePath(), QSettings::IniFormat).value("options/caseSensitive").toBool(),
+             true);
 
     // The next run: Search again repeats the last search from the caret.
     m_commands = std::make_unique<FindCommands>(m_state, m_view.get(), m_view.get());
@@ -365,7 +373,7 @@ void FindCommandsTest::optionsUnusedAreNotWritten() {
         store.setValue(QStringLiteral("options/text"), QStringLiteral("lantern"));
     }
     m_commands->copySelection();
-    m_commands->saveOptions();
+    m_commands.reset();
     QCOMPARE(QSettings(storePath(), QSettings::IniFormat).allKeys(),
              QStringList{QStringLiteral("options/text")});
 }
