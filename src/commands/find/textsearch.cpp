@@ -112,6 +112,18 @@ private:
     std::size_t m_end = 0;
 };
 
+// The search text in the book's code page; nothing when a character of it cannot occur in a book.
+std::optional<QByteArray> bookBytes(const QString& text) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const std::optional<unsigned char> byte = ansi::fromUnicode(c);
+        if (!byte)
+            return std::nullopt;
+        bytes.append(static_cast<char>(*byte));
+    }
+    return bytes;
+}
+
 // A plain search text is looked for through the area's bytes at once; each hit is then checked
 // against the limits of its line.
 std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text,
@@ -198,7 +210,7 @@ SearchResult searchText(const LineStore& store, const SearchOptions& options,
             result.match = findPattern(area, pattern, words);
         return result;
     }
-    const std::optional<QByteArray> text = ansi::encode(options.text);
+    const std::optional<QByteArray> text = bookBytes(options.text);
     if (text && !area.isEmpty())
         result.match =
             findText(area, *text,

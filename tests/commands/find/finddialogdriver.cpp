@@ -16,8 +16,9 @@ FindDialogAnswer::FindDialogAnswer(std::function<void(FindDialog&)> action)
 }
 
 void FindDialogAnswer::answerOpenDialog() {
+    // Access keys reach only the active window.
     auto* dialog = qobject_cast<FindDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible())
+    if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
         return;
     m_poll.stop();
     m_answered = true;

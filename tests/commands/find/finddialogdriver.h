@@ -6,8 +6,8 @@
 
 class FindDialog;
 
-// While it lives, runs an action on the find dialog as soon as that is open and modal. The dialog
-// runs its own event loop, so the action comes from a timer of that loop.
+// While it lives, runs an action on the find dialog as soon as that is open, modal and active. The
+// dialog runs its own event loop, so the action comes from a timer of that loop.
 class FindDialogAnswer {
 public:
     explicit FindDialogAnswer(std::function<void(FindDialog&)> action);

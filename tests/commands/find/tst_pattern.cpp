@@ -13,7 +13,7 @@ constexpr int kNone = -1;
 
 // The bytes of a line written in Unicode, in the book's code page.
 QByteArray ansiBytes(const QString& text) {
-    return ansi::encode(text).value();
+    return ansi::encode(text);
 }
 
 } // namespace
