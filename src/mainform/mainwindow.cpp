@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "bookmarks/bookmarkcommands.h"
+#include "commands/find/findcommands.h"
 #include "commands/help/helpcommands.h"
 #include "commands/print/printcommands.h"
 #include "library/bookcommands.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     m_books = new BookCommands(m_state, this, m_splitter, m_textView, m_chapters, m_bookmarks);
     m_help = new HelpCommands(m_state, this, this);
     m_print = new PrintCommands(m_textView, this);
+    m_find = new FindCommands(m_state, m_textView, this, this);
     m_appearance = new AppearanceCommands(
         m_state, {.textView = m_textView,
                   .chapterTree = m_chapterTree,

@@ -7,6 +7,7 @@
 
 class AppearanceCommands;
 class BookCommands;
+class FindCommands;
 class PrintCommands;
 class BookmarkCommands;
 class ChapterCommands;
@@ -50,10 +51,9 @@ private:
     void createMenus();
     void createPopupMenus();
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
-                      const Command& command = {});
+                      const Command& command);
     QAction* addCheckMarkEntry(QMenu* menu, const QString& name, const QString& caption,
                                const Command& command);
-    void connectCommand(QAction* action, const Command& command);
     void placeRestoredWindow();
     void showBooksPopup();
 
@@ -90,4 +90,5 @@ private:
     HelpCommands* m_help = nullptr;
     AppearanceCommands* m_appearance = nullptr;
     PrintCommands* m_print = nullptr;
+    FindCommands* m_find = nullptr;
 };

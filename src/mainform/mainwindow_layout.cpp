@@ -1,5 +1,6 @@
 // The controls of the main window and where they sit.
 #include "bookmarks/bookmarkcommands.h"
+#include "commands/find/findcommands.h"
 #include "commands/help/helpcommands.h"
 #include "commands/print/printcommands.h"
 #include "mainwindow.h"
@@ -119,9 +120,10 @@ void MainWindow::createToolbar() {
          [this] { m_bookmarks->addBookmark(); }},
         {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete",
          [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); }},
-        {"findButton", 103, "Search", "search", {}},
-        {"searchAgainButton", 136, "Search again", "search-again", {}},
-        {"copyButton", 169, "Copy to clipboard", "copy", {}},
+        {"findButton", 103, "Search", "search", [this] { m_find->find(); }},
+        {"searchAgainButton", 136, "Search again", "search-again",
+         [this] { m_find->searchAgain(); }},
+        {"copyButton", 169, "Copy to clipboard", "copy", [this] { m_find->copySelection(); }},
         {"printButton", 202, "Print", "print", [this] { m_print->print(); }},
         {"fontButton", 235, "Font", "font", [this] { m_appearance->chooseFont(); }},
         {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); }},
@@ -131,9 +133,8 @@ void MainWindow::createToolbar() {
         QToolButton* button =
             m_toolbar->addButton(QLatin1String(b.name), b.x, QLatin1String(b.tooltip),
                                  QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(b.picture)));
-        if (b.command)
-            connect(button, &QToolButton::clicked, this,
-                    [command = b.command] { runHandler(command); });
+        connect(button, &QToolButton::clicked, this,
+                [command = b.command] { runHandler(command); });
     }
 
     // The Books button carries a popup menu that never gets an entry.

@@ -1,5 +1,6 @@
 // The menu bar and the popup menus, each entry connected to its command.
 #include "bookmarks/bookmarkcommands.h"
+#include "commands/find/findcommands.h"
 #include "commands/help/helpcommands.h"
 #include "commands/print/printcommands.h"
 #include "mainwindow.h"
@@ -38,16 +39,11 @@ QMenu* createPopup(QWidget* owner, const QString& name) {
 
 } // namespace
 
-void MainWindow::connectCommand(QAction* action, const Command& command) {
-    if (command)
-        connect(action, &QAction::triggered, this, [command] { runHandler(command); });
-}
-
 QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& caption,
                               const Command& command) {
     QAction* entry = menu->addAction(caption);
     entry->setObjectName(name);
-    connectCommand(entry, command);
+    connect(entry, &QAction::triggered, this, [command] { runHandler(command); });
     return entry;
 }
 
@@ -68,8 +64,9 @@ QAction* MainWindow::addCheckMarkEntry(QMenu* menu, const QString& name, const Q
 
 void MainWindow::createPopupMenus() {
     m_textContextMenu = createPopup(this, QStringLiteral("textContextMenu"));
-    addEntry(m_textContextMenu, QStringLiteral("copyPopupEntry"), QStringLiteral("&Copy"))
-        ->setIcon(picture("copy"));
+    addEntry(m_textContextMenu, QStringLiteral("copyPopupEntry"), QStringLiteral("&Copy"), [this] {
+        m_find->copySelection();
+    })->setIcon(picture("copy"));
     addSeparator(m_textContextMenu, QStringLiteral("copySeparator"));
     addEntry(m_textContextMenu, QStringLiteral("addBookmarkPopupEntry"),
              QStringLiteral("&Add  bookmark"), [this] { m_bookmarks->addBookmark(); });
@@ -103,10 +100,12 @@ void MainWindow::createMenus() {
     })->setIcon(picture("exit"));
 
     m_searchMenu = addMenu(bar, QStringLiteral("searchMenu"), QStringLiteral("&SEARCH"));
-    QAction* find = addEntry(m_searchMenu, QStringLiteral("findEntry"), QStringLiteral("&Find..."));
+    QAction* find = addEntry(m_searchMenu, QStringLiteral("findEntry"), QStringLiteral("&Find..."),
+                             [this] { m_find->find(); });
     find->setIcon(picture("search"));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    addEntry(m_searchMenu, QStringLiteral("searchAgainEntry"), QStringLiteral("&Search again"))
+    addEntry(m_searchMenu, QStringLiteral("searchAgainEntry"), QStringLiteral("&Search again"),
+             [this] { m_find->searchAgain(); })
         ->setShortcut(QKeySequence(Qt::Key_F3));
 
     m_booksMenu = addMenu(bar, QStringLiteral("booksMenu"), QStringLiteral("&BOOKS"));
@@ -120,8 +119,9 @@ void MainWindow::createMenus() {
     addSeparator(m_bookmarksMenu, QStringLiteral("bookmarkListSeparator"));
 
     m_copyMenu = addMenu(bar, QStringLiteral("copyMenu"), QStringLiteral("&COPY"));
-    addEntry(m_copyMenu, QStringLiteral("copyEntry"), QStringLiteral("&Copy"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    addEntry(m_copyMenu, QStringLiteral("copyEntry"), QStringLiteral("&Copy"), [this] {
+        m_find->copySelection();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
 
     m_optionsMenu = addMenu(bar, QStringLiteral("optionsMenu"), QStringLiteral("&OPTIONS"));
     addEntry(m_optionsMenu, QStringLiteral("fontEntry"), QStringLiteral("&Font"), [this] {
