@@ -4,7 +4,11 @@
 #include "textview/textview.h"
 #include "ui/panesplitter.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +48,9 @@ private Q_SLOTS:
     void failingArchiveKeepsText_data();
     void failingArchiveKeepsText();
     void unknownMethodKeepsTextButTakesCaption();
+    void positionIsSavedOnLeavingAndOnClosing();
+    void shortcutsWorkWhereverTheFocusIs_data();
+    void shortcutsWorkWhereverTheFocusIs();
 
 private:
     QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
@@ -227,6 +234,68 @@ void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
              "Cannot open file " + m_program->books() + QStringLiteral("lmoth.zip."));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
     QCOMPARE(textView()->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
+}
+
+// Leaving a book and closing the window both write its reading position; opening it again brings
+// the remembered line back into view.
+void TestBookOpening::positionIsSavedOnLeavingAndOnClosing() {
+    QByteArray longText;
+    for (int line = 0; line < 300; ++line)
+        longText += "line " + QByteArray::number(line) + "\r\n";
+    m_program->writeBook(QStringLiteral("cindr.zip"), longText);
+    m_program->writeFile(QStringLiteral("files.txt"), "cindr.zip\r\nlmoth.zip\r\n");
+    start();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    open(QStringLiteral("CINDER YEARS"));
+    textView()->setTopLine(120);
+    open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+    QCOMPARE(testFileBytes(m_program->books() + QStringLiteral("cindr.bmk")),
+             QByteArray(";120\r\n"));
+
+    open(QStringLiteral("CINDER YEARS"));
+    QVERIFY(textView()->topLine() <= 120);
+    QVERIFY(textView()->topLine() + textView()->visibleLineCount() > 120);
+    textView()->setTopLine(200);
+    QVERIFY(m_window->close());
+    QCOMPARE(testFileBytes(m_program->books() + QStringLiteral("cindr.bmk")),
+             QByteArray(";200\r\n"));
+    QVERIFY(m_boxes->boxes().isEmpty());
+}
+
+void TestBookOpening::shortcutsWorkWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("text view") << "textView";
+    QTest::newRow("chapter tree") << "chapterTree";
+}
+
+// Ctrl+F opens the find dialog and Ctrl+C copies the selection, whichever control has the focus.
+void TestBookOpening::shortcutsWorkWhereverTheFocusIs() {
+    QFETCH(QString, focus);
+    const QTemporaryDir userStore;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userStore.path());
+    m_program->writeFile(QStringLiteral("files.txt"), "galva.zip\r\n");
+    start();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    open(QStringLiteral("LETTERS FROM GALVADOR"));
+    textView()->setSelection({SelectionMode::Stream, {2, 0}, {2, 7}});
+    auto* focused = m_window->findChild<QWidget*>(focus);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("CHAPTER"));
+
+    QString dialogTitle;
+    QTimer::singleShot(0, [&dialogTitle] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogTitle = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    QTest::keyClick(focused, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(dialogTitle, QStringLiteral("Find Text"));
 }
 
 QTEST_MAIN(TestBookOpening)
