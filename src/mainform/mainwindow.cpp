@@ -34,6 +34,16 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     createPopupMenus();
     createMenus();
     createLayout();
+    createCommands();
+
+    resize(kRestoredFrameSize);
+    setWindowState(Qt::WindowMaximized);
+}
+
+MainWindow::~MainWindow() = default;
+
+// Each subsystem's commands, on the controls they work on.
+void MainWindow::createCommands() {
     m_chapters = new ChapterCommands(m_state, m_chapterTree, m_textView, this);
     m_bookmarks = new BookmarkCommands(m_state,
                                        {.textView = m_textView,
@@ -61,12 +71,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
                   .showToolbarAction = m_showToolbarAction,
                   .hideCaretAction = m_hideCaretAction,
                   .window = this});
-
-    resize(kRestoredFrameSize);
-    setWindowState(Qt::WindowMaximized);
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::start() {
     runHandler([this] {

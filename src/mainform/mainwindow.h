@@ -50,6 +50,7 @@ private:
     void createToolbar();
     void createMenus();
     void createPopupMenus();
+    void createCommands();
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
                       const Command& command);
     QAction* addCheckMarkEntry(QMenu* menu, const QString& name, const QString& caption,
