@@ -299,4 +299,4 @@ void TestBookOpening::shortcutsWorkWhereverTheFocusIs() {
 }
 
 QTEST_MAIN(TestBookOpening)
-#include "tst_bookopening.moc"
+#include "tst_openingbooks.moc"
