@@ -5,7 +5,6 @@
 #include "commands/find/textsearch.h"
 #include "textview/textview.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -38,13 +37,3 @@ BENCHMARK_CAPTURE(searchAbsent, word, "zymurgyquixot", Kind::Word)->Unit(benchma
 BENCHMARK_CAPTURE(searchAbsent, caseBlindWord, "zymurgyquixot", Kind::CaseBlindWord)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchAbsent, pattern, "zym.rgy", Kind::Pattern)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

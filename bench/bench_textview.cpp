@@ -4,7 +4,6 @@
 #include "benchopen.h"
 #include "textview/textview.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -64,13 +63,3 @@ BENCHMARK_CAPTURE(openBookInPlainTextEdit, big, "BENCH_BIG_BOOK")
     ->Iterations(1);
 BENCHMARK_CAPTURE(repaintPage, small, "BENCH_SMALL_BOOK")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(repaintPage, big, "BENCH_BIG_BOOK")->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
