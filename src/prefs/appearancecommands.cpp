@@ -44,6 +44,14 @@ SettingsStore AppearanceCommands::settings() const {
                          screenPixelsPerInch());
 }
 
+// A "Default ..." mark is stored the moment it changes, before the value it stands for.
+SettingsStore AppearanceCommands::setDefaultMark(QAction* mark, const QString& key, bool on) {
+    mark->setChecked(on);
+    const SettingsStore store = settings();
+    store.writeBool(key, on);
+    return store;
+}
+
 void AppearanceCommands::applyStoredPreferences() {
     const SettingsStore store = settings();
     m_controls.defaultColorsAction->setChecked(store.readBool(kDefaultColorsKey, true));
@@ -69,9 +77,8 @@ void AppearanceCommands::chooseFont() {
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    m_controls.defaultFontAction->setChecked(false);
-    const SettingsStore store = settings();
-    store.writeBool(kDefaultFontKey, false);
+    const SettingsStore store =
+        setDefaultMark(m_controls.defaultFontAction, kDefaultFontKey, false);
     showFont(dialog.textFont());
     store.writeFont(kFontKey, dialog.textFont());
 }
@@ -79,9 +86,7 @@ void AppearanceCommands::chooseFont() {
 void AppearanceCommands::useDefaultFont() {
     if (m_controls.defaultFontAction->isChecked())
         return;
-    m_controls.defaultFontAction->setChecked(true);
-    const SettingsStore store = settings();
-    store.writeBool(kDefaultFontKey, true);
+    const SettingsStore store = setDefaultMark(m_controls.defaultFontAction, kDefaultFontKey, true);
     showFont(builtInFont());
     store.writeFont(kFontKey, shownFont());
 }
@@ -110,9 +115,8 @@ void AppearanceCommands::chooseColor(const QColor& current, QStringView key,
     const auto chosen = m_colorChooser.choose(current, m_controls.window);
     if (!chosen)
         return;
-    m_controls.defaultColorsAction->setChecked(false);
-    const SettingsStore store = settings();
-    store.writeBool(kDefaultColorsKey, false);
+    const SettingsStore store =
+        setDefaultMark(m_controls.defaultColorsAction, kDefaultColorsKey, false);
     (this->*show)(*chosen);
     store.writeColor(key, refFromColor(*chosen));
 }
@@ -120,9 +124,8 @@ void AppearanceCommands::chooseColor(const QColor& current, QStringView key,
 void AppearanceCommands::useDefaultColors() {
     if (m_controls.defaultColorsAction->isChecked())
         return;
-    m_controls.defaultColorsAction->setChecked(true);
-    const SettingsStore store = settings();
-    store.writeBool(kDefaultColorsKey, true);
+    const SettingsStore store =
+        setDefaultMark(m_controls.defaultColorsAction, kDefaultColorsKey, true);
     setContentsColor(colorFromRef(kDefaultContentsColor));
     store.writeColor(kContentsKey, kDefaultContentsColor);
     setTextBackground(colorFromRef(kDefaultTextColor));

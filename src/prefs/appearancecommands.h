@@ -66,6 +66,7 @@ public:
 
 private:
     SettingsStore settings() const;
+    SettingsStore setDefaultMark(QAction* mark, const QString& key, bool on);
     TextFont shownFont() const;
     void showFont(const TextFont& font);
     QColor contentsColor() const;

@@ -1,6 +1,7 @@
 #include "inidocument.h"
 
 #include "support/ansi.h"
+#include "support/textfile.h"
 
 #include <algorithm>
 
@@ -133,10 +134,5 @@ void IniDocument::setValue(QStringView section, QStringView key, QStringView val
 }
 
 QByteArray IniDocument::toBytes() const {
-    QByteArray bytes;
-    for (const QString& line : m_lines) {
-        bytes += ansi::encode(line);
-        bytes += "\r\n";
-    }
-    return bytes;
+    return joinTextLines(m_lines);
 }

@@ -1,6 +1,5 @@
 #include "appearancefixture.h"
 
-#include "support/readererror.h"
 #include "support/testfiles.h"
 #include "textview/textview.h"
 #include "ui/colorref.h"
@@ -124,13 +123,4 @@ QColor contentsColorOf(const AppearanceFixture& fixture) {
 
 QColor splitterColorOf(const AppearanceFixture& fixture) {
     return fixture.splitter->palette().color(QPalette::Window);
-}
-
-QString errorOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const ReaderError& error) {
-        return error.message();
-    }
-    return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prefs/appearancecommands.h"
+#include "support/raisederror.h"
 #include "support/readerstate.h"
 
 #include <QTemporaryDir>
@@ -47,6 +48,3 @@ struct AppearanceFixture {
 QString fontLook(const TextView& view);
 QColor contentsColorOf(const AppearanceFixture& fixture);
 QColor splitterColorOf(const AppearanceFixture& fixture);
-
-// The message of the ReaderError an operation raises, or an empty text.
-QString errorOf(const std::function<void()>& operation);

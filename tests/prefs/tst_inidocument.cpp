@@ -14,60 +14,55 @@ private Q_SLOTS:
 
 void TestIniDocument::readsValues_data() {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("value");
 
-    const QString options = QStringLiteral("options");
-    QTest::newRow("CR LF") << QByteArray("[options]\r\ndefcol=0\r\n") << options << "defcol" << true
-                           << "0";
-    QTest::newRow("LF only") << QByteArray("[options]\ndefcol=0\n") << options << "defcol" << true
-                             << "0";
+    QTest::newRow("CR LF") << QByteArray("[options]\r\ndefcol=0\r\n") << "defcol" << true << "0";
+    QTest::newRow("LF only") << QByteArray("[options]\ndefcol=0\n") << "defcol" << true << "0";
     QTest::newRow("lone CR, no final break")
-        << QByteArray("[options]\rdefcol=0") << options << "defcol" << true << "0";
-    QTest::newRow("empty value") << QByteArray("[options]\r\ncontents=\r\n") << options
-                                 << "contents" << true << "";
+        << QByteArray("[options]\rdefcol=0") << "defcol" << true << "0";
+    QTest::newRow("empty value") << QByteArray("[options]\r\ncontents=\r\n") << "contents" << true
+                                 << "";
     QTest::newRow("section and key in any case")
-        << QByteArray("[OPTIONS]\r\nDefCol=0\r\n") << options << "defcol" << true << "0";
+        << QByteArray("[OPTIONS]\r\nDefCol=0\r\n") << "defcol" << true << "0";
     QTest::newRow("blanks around names, = and value")
-        << QByteArray("  [ options ]  \r\n\t contents \t=  clRed \t\r\n") << options << "contents"
-        << true << "clRed";
+        << QByteArray("  [ options ]  \r\n\t contents \t=  clRed \t\r\n") << "contents" << true
+        << "clRed";
     QTest::newRow("blanks inside a value stay")
-        << QByteArray("[options]\r\nfont=Courier New,10,clBlack,0,0,0,0\r\n") << options << "font"
-        << true << "Courier New,10,clBlack,0,0,0,0";
+        << QByteArray("[options]\r\nfont=Courier New,10,clBlack,0,0,0,0\r\n") << "font" << true
+        << "Courier New,10,clBlack,0,0,0,0";
     QTest::newRow("= inside a value")
-        << QByteArray("[options]\r\nfont=a=b\r\n") << options << "font" << true << "a=b";
+        << QByteArray("[options]\r\nfont=a=b\r\n") << "font" << true << "a=b";
     QTest::newRow("the first of repeated keys")
-        << QByteArray("[options]\r\ntext=1\r\ntext=2\r\n") << options << "text" << true << "1";
+        << QByteArray("[options]\r\ntext=1\r\ntext=2\r\n") << "text" << true << "1";
     QTest::newRow("a repeated section is searched too")
-        << QByteArray("[options]\r\na=1\r\n[other]\r\n[options]\r\ntext=2\r\n") << options << "text"
-        << true << "2";
+        << QByteArray("[options]\r\na=1\r\n[other]\r\n[options]\r\ntext=2\r\n") << "text" << true
+        << "2";
     QTest::newRow("the key of another section")
-        << QByteArray("[other]\r\ntext=1\r\n[options]\r\n") << options << "text" << false << "";
+        << QByteArray("[other]\r\ntext=1\r\n[options]\r\n") << "text" << false << "";
     QTest::newRow("a key before any section")
-        << QByteArray("text=1\r\n[options]\r\n") << options << "text" << false << "";
-    QTest::newRow("comment") << QByteArray("[options]\r\n;text=1\r\n  ; text=2\r\n") << options
-                             << "text" << false << "";
+        << QByteArray("text=1\r\n[options]\r\n") << "text" << false << "";
+    QTest::newRow("comment") << QByteArray("[options]\r\n;text=1\r\n  ; text=2\r\n") << "text"
+                             << false << "";
     QTest::newRow("a line without =")
-        << QByteArray("[options]\r\ntext\r\n") << options << "text" << false << "";
+        << QByteArray("[options]\r\ntext\r\n") << "text" << false << "";
     QTest::newRow("an unclosed header ends no section")
-        << QByteArray("[options]\r\n[other\r\ntext=1\r\n") << options << "text" << true << "1";
+        << QByteArray("[options]\r\n[other\r\ntext=1\r\n") << "text" << true << "1";
     QTest::newRow("a key of a longer name")
-        << QByteArray("[options]\r\ntexts=1\r\n") << options << "text" << false << "";
-    QTest::newRow("no section") << QByteArray("defcol=0\r\n") << options << "defcol" << false << "";
-    QTest::newRow("empty file") << QByteArray() << options << "defcol" << false << "";
-    QTest::newRow("ANSI text") << QByteArray("[options]\r\nfont=Caf\xE9 \x80,10\r\n") << options
-                               << "font" << true << QStringLiteral("Caf\u00E9 \u20AC,10");
+        << QByteArray("[options]\r\ntexts=1\r\n") << "text" << false << "";
+    QTest::newRow("no section") << QByteArray("defcol=0\r\n") << "defcol" << false << "";
+    QTest::newRow("empty file") << QByteArray() << "defcol" << false << "";
+    QTest::newRow("ANSI text") << QByteArray("[options]\r\nfont=Caf\xE9 \x80,10\r\n") << "font"
+                               << true << QStringLiteral("Caf\u00E9 \u20AC,10");
 }
 
 void TestIniDocument::readsValues() {
     QFETCH(QByteArray, text);
-    QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(bool, present);
     QFETCH(QString, value);
-    const auto read = IniDocument::parse(text).value(section, key);
+    const auto read = IniDocument::parse(text).value(u"options", key);
     QCOMPARE(read.has_value(), present);
     if (present)
         QCOMPARE(*read, value);

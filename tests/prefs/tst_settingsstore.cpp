@@ -1,5 +1,5 @@
 #include "prefs/settingsstore.h"
-#include "support/readererror.h"
+#include "support/raisederror.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -7,19 +7,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QString errorOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const ReaderError& error) {
-        return error.message();
-    }
-    return {};
-}
-
-} // namespace
 
 // The settings file on disk: one value read or written at a time, everything else kept.
 class TestSettingsStore : public QObject {

@@ -1,5 +1,5 @@
 #include "support/integer.h"
-#include "support/readererror.h"
+#include "support/raisederror.h"
 
 #include <QTest>
 
@@ -66,12 +66,8 @@ void TestInteger::rejectsNonIntegers() {
 }
 
 void TestInteger::errorNamesTheText() {
-    try {
-        toInteger(QStringLiteral("B&5"));
-        QFAIL("no error raised");
-    } catch (const ReaderError& error) {
-        QCOMPARE(error.message(), QStringLiteral("'B&5' is not a valid integer value"));
-    }
+    QCOMPARE(errorOf([] { toInteger(QStringLiteral("B&5")); }),
+             QStringLiteral("'B&5' is not a valid integer value"));
 }
 
 QTEST_GUILESS_MAIN(TestInteger)

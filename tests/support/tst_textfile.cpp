@@ -1,4 +1,5 @@
-#include "support/readererror.h"
+#include "support/raisederror.h"
+#include "support/testfiles.h"
 #include "support/textfile.h"
 
 #include <QDir>
@@ -51,10 +52,7 @@ void TestTextFile::splitsLines() {
 
 void TestTextFile::loadsWholeFile() {
     const QString path = m_dir.filePath(QStringLiteral("files.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("galva.zip\r\nlmoth.zip\ncindr.zip\r");
-    file.close();
+    writeTestFile(path, "galva.zip\r\nlmoth.zip\ncindr.zip\r");
     QCOMPARE(loadTextLines(path), (QStringList{"galva.zip", "lmoth.zip", "cindr.zip"}));
 }
 
@@ -68,12 +66,7 @@ void TestTextFile::unreadableFileRaisesCannotOpen() {
     QFETCH(QString, name);
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.txt"));
     const QString path = m_dir.filePath(name);
-    try {
-        loadTextLines(path);
-        QFAIL("no error raised");
-    } catch (const ReaderError& error) {
-        QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + path);
-    }
+    QCOMPARE(errorOf([&] { loadTextLines(path); }), QStringLiteral("Cannot open file ") + path);
 }
 
 void TestTextFile::joinsLinesInCodePage_data() {
@@ -104,14 +97,10 @@ void TestTextFile::savesWholeFileInPlace() {
             every.append(static_cast<char>(byte));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("galva.bmk"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(every + "\n;1\nlonger old content that the new one does not reach\n");
-    file.close();
+    writeTestFile(path, every + "\n;1\nlonger old content that the new one does not reach\n");
 
     saveTextLines(path, loadTextLines(path).mid(0, 2));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), every + "\r\n;1\r\n");
+    QCOMPARE(testFileBytes(path).value_or("<no file>"), every + "\r\n;1\r\n");
     // The temporary file has taken the file's place; nothing else is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"galva.bmk"});
 }
@@ -134,26 +123,19 @@ void TestTextFile::unwritableFileRaisesCannotCreate() {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("books/folder.bmk"));
     const QString books = root.filePath(QStringLiteral("books"));
-    QFile existing(root.filePath(QStringLiteral("books/galva.bmk")));
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write(";7\r\n");
-    existing.close();
+    const QString existing = root.filePath(QStringLiteral("books/galva.bmk"));
+    writeTestFile(existing, ";7\r\n");
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ExeOwner;
     if (readOnlyFile)
-        QVERIFY(existing.setPermissions(QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(existing, QFileDevice::ReadOwner));
     if (readOnlyDirectory)
         QVERIFY(QFile::setPermissions(books, readOnly));
 
     const QString path = root.filePath(name);
-    try {
-        saveTextLines(path, {QStringLiteral(";250")});
-        QFAIL("no error raised");
-    } catch (const ReaderError& error) {
-        QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + path);
-    }
+    QCOMPARE(errorOf([&] { saveTextLines(path, {QStringLiteral(";250")}); }),
+             QStringLiteral("Cannot create file ") + path);
     QFile::setPermissions(books, readOnly | QFileDevice::WriteOwner);
-    QVERIFY(existing.open(QIODevice::ReadOnly));
-    QCOMPARE(existing.readAll(), QByteArray(";7\r\n"));
+    QCOMPARE(testFileBytes(existing).value_or("<no file>"), QByteArray(";7\r\n"));
     QCOMPARE(QDir(books).entryList(QDir::Files | QDir::Hidden), QStringList{"galva.bmk"});
 }
 
