@@ -82,20 +82,13 @@ void TextRenderer::paint(QPainter& painter, const LineStore& store, int firstLin
 
 int TextRenderer::columnAt(std::string_view line, qreal x, PastLineEnd past) const {
     const QString shown = tablayout::expand(line, columnsWithin(x));
-    // Binary search for the first display column whose left edge lies at or right of x.
-    qsizetype low = 0;
-    qsizetype high = shown.size();
-    while (low < high) {
-        const qsizetype middle = (low + high) / 2;
-        if (textX(shown, middle) < x)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    if (low > 0 && x - textX(shown, low - 1) < textX(shown, low) - x)
-        --low;
+    // The display column whose left edge is nearest to x: the last one at or left of x, or the
+    // next one when that is as near or nearer.
+    qsizetype nearest = fittingLength(shown, x);
+    if (nearest < shown.size() && textX(shown, nearest + 1) - x <= x - textX(shown, nearest))
+        ++nearest;
     const int column =
-        static_cast<int>(tablayout::characterAt(line, low, tablayout::Snap::Nearest));
+        static_cast<int>(tablayout::characterAt(line, nearest, tablayout::Snap::Nearest));
     const qsizetype lineWidth = tablayout::displayColumn(line, static_cast<qsizetype>(line.size()));
     const qreal endX = textX(shown, lineWidth);
     if (past == PastLineEnd::Clamp || x <= endX)

@@ -60,10 +60,6 @@ QString TextView::lineText(int line) const {
     return d->store.lineText(line);
 }
 
-std::string_view TextView::text() const {
-    return d->store.text();
-}
-
 const LineStore& TextView::lineStore() const {
     return d->store;
 }

@@ -23,9 +23,8 @@ public:
     void load(TextBuffer text);
     int lineCount() const;
     QString lineText(int line) const;
-    // The bytes of the whole text in the book's code page; valid until the next load or clear.
-    std::string_view text() const;
-    // The text's bytes and line starts, for searching.
+    // The text's bytes in the book's code page and its line starts, for searching and printing;
+    // valid until the next load or clear.
     const LineStore& lineStore() const;
 
     // Scrolling. k, the number of whole lines that fit in the view's height, may be 0.

@@ -1,6 +1,6 @@
 #include "appearancefixture.h"
-#include "dialogdriver.h"
 #include "prefs/fontdialog.h"
+#include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "textview/textview.h"
 #include "ui/colorref.h"

@@ -1,6 +1,6 @@
-#include "dialogdriver.h"
 #include "prefs/colorchooser.h"
 #include "prefs/fontdialog.h"
+#include "support/dialogdriver.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>

@@ -6,6 +6,7 @@
 #include "support/apptitle.h"
 #include "support/product.h"
 #include "titlelabel.h"
+#include "ui/centredonscreen.h"
 #include "weblink.h"
 
 #include <QDesktopServices>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -57,7 +57,7 @@ AboutBox::AboutBox(const SystemDescription& system, QWidget* parent)
 
     addOkButton(layout.buttonTop);
     setFixedSize(kAboutBoxWidth, layout.clientHeight);
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
 void AboutBox::addIconAndTitle() {
@@ -106,12 +106,6 @@ void AboutBox::addOkButton(int top) {
     m_okButton->setGeometry((kAboutBoxWidth - kButtonSize.width()) / 2, top, kButtonSize.width(),
                             kButtonSize.height());
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void AboutBox::centreOnScreen() {
-    // Placed before it is shown, the box stays where it is put instead of over its parent.
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    move(screen->availableGeometry().center() - rect().center());
 }
 
 void AboutBox::paintEvent(QPaintEvent*) {

@@ -28,7 +28,6 @@ private:
     LinkLabel* addLinkRow(const QString& caption, const QString& address, const QString& name,
                           int top);
     void addOkButton(int top);
-    void centreOnScreen();
 
     QPushButton* m_okButton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "commands/print/printersystem.h"
 #include "commands/print/printjob.h"
 #include "support/readererror.h"
+#include "textview/linestore.h"
 #include "textview/textview.h"
 
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ void PrintCommands::printText() {
         m_options.testFlag(PrintOption::PrintSelection) && m_textView->hasSelection();
     const QByteArray selection = selectionOnly ? m_textView->selectedText() : QByteArray();
     PrintText text(selectionOnly ? std::string_view(selection.constData(), selection.size())
-                                 : m_textView->text());
+                                 : m_textView->lineStore().text());
     const QString documentName =
         selectionOnly ? QStringLiteral("<Selected block>") : QStringLiteral("<Unknown>");
     PrintJob job(m_printer, std::move(text), lookOf(*m_textView, m_options, documentName),

@@ -1,6 +1,6 @@
 #include "printdialog.h"
 
-#include "commands/print/centredonscreen.h"
+#include "ui/centredonscreen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

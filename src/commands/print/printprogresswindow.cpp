@@ -1,10 +1,11 @@
 #include "printprogresswindow.h"
 
+#include "ui/centredonscreen.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,8 +60,7 @@ PrintProgressWindow::PrintProgressWindow(const QString& documentName, QWidget* p
 }
 
 void PrintProgressWindow::showCentred() {
-    adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     show();
 }
 

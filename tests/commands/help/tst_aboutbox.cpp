@@ -4,7 +4,7 @@
 #include "commands/help/linklabel.h"
 #include "commands/help/systemdescription.h"
 #include "commands/help/titlelabel.h"
-#include "modaldialog.h"
+#include "support/dialogdriver.h"
 #include "support/product.h"
 #include "support/readerstate.h"
 #include "urlrecorder.h"
@@ -318,11 +318,12 @@ void TestAboutBox::showAboutIsModalAndCentred() {
     bool wasAboutBox = false;
     Qt::WindowModality modality = Qt::NonModal;
     QPoint centre;
-    whenModalShown([&](QWidget* dialog) {
+    DialogDriver driver;
+    driver.answer<QDialog>([&](QDialog* dialog) {
         wasAboutBox = qobject_cast<AboutBox*>(dialog) != nullptr;
         modality = dialog->windowModality();
         centre = dialog->frameGeometry().center();
-        qobject_cast<QDialog*>(dialog)->accept();
+        dialog->accept();
     });
     commands.showAbout();
     QVERIFY(wasAboutBox);
@@ -350,8 +351,8 @@ void TestAboutBox::okPressedByKeys() {
     HelpCommands commands(state, nullptr);
     int okClicks = 0;
     int result = -1;
-    whenModalShown([&](QWidget* dialog) {
-        auto* box = qobject_cast<QDialog*>(dialog);
+    DialogDriver driver;
+    driver.answer<QDialog>([&](QDialog* box) {
         connect(box->findChild<QPushButton*>(QStringLiteral("okButton")), &QPushButton::clicked,
                 [&] { ++okClicks; });
         connect(box, &QDialog::finished, [&](int code) { result = code; });
@@ -370,10 +371,11 @@ void TestAboutBox::mailLinkDescribesThisSystem() {
     ReaderState state;
     HelpCommands commands(state, nullptr);
     UrlRecorder desktop;
-    whenModalShown([](QWidget* dialog) {
+    DialogDriver driver;
+    driver.answer<QDialog>([](QDialog* dialog) {
         QTest::mouseClick(dialog->findChild<LinkLabel*>(QStringLiteral("emailLink")),
                           Qt::LeftButton, {}, QPoint(2, 2));
-        qobject_cast<QDialog*>(dialog)->accept();
+        dialog->accept();
     });
     commands.showAbout();
     QCOMPARE(desktop.urls().size(), 1);

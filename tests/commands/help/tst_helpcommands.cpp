@@ -1,5 +1,5 @@
 #include "commands/help/helpcommands.h"
-#include "modaldialog.h"
+#include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "support/readerstate.h"
 #include "urlrecorder.h"
@@ -165,9 +165,10 @@ void TestHelpCommands::allCommandsWorkBeforeABookIsOpened() {
     m_commands->openMoreReadersPage();
     QCOMPARE(browser.urls().size(), 1);
     bool aboutShown = false;
-    whenModalShown([&](QWidget* dialog) {
+    DialogDriver driver;
+    driver.answer<QDialog>([&](QDialog* dialog) {
         aboutShown = dialog->windowTitle() == QStringLiteral("About Brindlow E-Reader");
-        qobject_cast<QDialog*>(dialog)->accept();
+        dialog->accept();
     });
     m_commands->showAbout();
     QVERIFY(aboutShown);

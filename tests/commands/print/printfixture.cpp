@@ -1,13 +1,10 @@
 #include "printfixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTest>
 #include <algorithm>
 #include <map>
 
@@ -103,30 +100,6 @@ QList<QList<PdfWord>> pdfRows(const QString& path, int page) {
         rows.append(row);
     }
     return rows;
-}
-
-DialogDriver::DialogDriver() {
-    connect(&m_poll, &QTimer::timeout, this, &DialogDriver::answerOpenDialog);
-    m_poll.start(5);
-}
-
-void DialogDriver::expect(const QString& title, Action action) {
-    m_expected.append({title, std::move(action)});
-}
-
-void DialogDriver::answerOpenDialog() {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible() || m_expected.isEmpty())
-        return;
-    if (dialog->windowTitle() != m_expected.first().first)
-        return;
-    const Action action = m_expected.takeFirst().second;
-    m_titlesSeen.append(dialog->windowTitle());
-    ++m_answered;
-    action(*dialog);
-    // A failed check inside the action returns early; the dialog must not stay open.
-    if (QTest::currentTestFailed())
-        dialog->reject();
 }
 
 QCheckBox* checkBoxOf(QWidget& dialog, const QString& caption) {

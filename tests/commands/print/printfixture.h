@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/print/printersystem.h"
+#include "support/dialogdriver.h"
 
 #include <QList>
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <functional>
 
 class QCheckBox;
-class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -44,27 +44,6 @@ QList<PdfWord> pdfWords(const QString& path);
 QStringList pdfTexts(const QString& path);
 // The words of a page, by rows of the same top edge, each row left to right.
 QList<QList<PdfWord>> pdfRows(const QString& path, int page);
-
-// Answers the modal dialogs that open while it lives, in order: the first dialog whose title is
-// the next expected one gets that one's action (which closes it, or leaves it to be cancelled).
-class DialogDriver : public QObject {
-    Q_OBJECT
-public:
-    using Action = std::function<void(QDialog&)>;
-
-    DialogDriver();
-    void expect(const QString& title, Action action);
-    int answered() const { return m_answered; }
-    QStringList titlesSeen() const { return m_titlesSeen; }
-
-private:
-    void answerOpenDialog();
-
-    QTimer m_poll;
-    QList<std::pair<QString, Action>> m_expected;
-    QStringList m_titlesSeen;
-    int m_answered = 0;
-};
 
 QCheckBox* checkBoxOf(QWidget& dialog, const QString& caption);
 // Clicks once the event loop turns again, so a dialog the click opens does not run inside the

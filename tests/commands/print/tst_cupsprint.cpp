@@ -152,7 +152,7 @@ void CupsPrintTest::printsOnTheDefaultQueue() {
                 lastStatus = widget->findChild<QLabel*>(QStringLiteral("statusLine"))->text();
     });
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
     MessageBoxRecorder recorder;
     runHandler([&] { commands->print(); });
     QVERIFY(recorder.texts().isEmpty());

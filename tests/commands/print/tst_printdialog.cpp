@@ -72,7 +72,7 @@ void PrintDialogTest::printerCheckFailsBeforeDialog() {
     test.printers->defaultName = defaultName;
     test.printers->usable = usable;
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
     MessageBoxRecorder recorder;
     test.print();
     QCOMPARE(recorder.texts(), QStringList{message});
@@ -85,7 +85,7 @@ void PrintDialogTest::dialogControls() {
     PrintTestCase test;
     test.load(numberedLines(3));
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) {
         QVERIFY(dialog.isModal());
         const QList<QGroupBox*> groups = dialog.findChildren<QGroupBox*>();
         QCOMPARE(groups.size(), 2);
@@ -136,7 +136,7 @@ void PrintDialogTest::selectionBoxFollowsSelection() {
     if (selected)
         test.view->setSelection({SelectionMode::Stream, {0, 0}, {1, 2}});
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [&](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [&](QDialog& dialog) {
         QCheckBox* box = checkBoxOf(dialog, QStringLiteral("&Print selected block"));
         QCOMPARE(box->isEnabled(), selected);
         QCOMPARE(box->isChecked(), selected);
@@ -156,18 +156,18 @@ void PrintDialogTest::optionsKeptFromLastOk() {
     const QStringList chosen = {QStringLiteral("Header/page &number"),
                                 QStringLiteral("&Line numbers"), QStringLiteral("&Wrap lines")};
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [&](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [&](QDialog& dialog) {
         setChecked(dialog, chosen);
         leftMarginOf(dialog)->setText(QStringLiteral("25"));
         dialog.accept();
     });
-    driver.expect(QStringLiteral("Print"), [&](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [&](QDialog& dialog) {
         QCOMPARE(checkedOptions(dialog), chosen);
         QVERIFY(leftMarginOf(dialog)->text().isEmpty());
         setChecked(dialog, {QStringLiteral("Use &color")});
         dialog.reject();
     });
-    driver.expect(QStringLiteral("Print"), [&](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [&](QDialog& dialog) {
         QCOMPARE(checkedOptions(dialog), chosen);
         dialog.reject();
     });
@@ -180,7 +180,7 @@ void PrintDialogTest::cancelPrintsNothing() {
     PrintTestCase test;
     test.load(numberedLines(3));
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [](QDialog& dialog) { dialog.reject(); });
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.reject(); });
     test.print();
     QCOMPARE(driver.answered(), 1);
     QVERIFY(!QFile::exists(test.outputPath()));
@@ -189,7 +189,7 @@ void PrintDialogTest::cancelPrintsNothing() {
 void PrintDialogTest::noBookShowsDialogAndPrintsNothing() {
     PrintTestCase test;
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
     MessageBoxRecorder recorder;
     test.print();
     QCOMPARE(driver.answered(), 1);
@@ -204,16 +204,16 @@ void PrintDialogTest::setupChoiceIsUsedForTheRun() {
     test.load(numberedLines(3));
     const QString chosenPath = test.folder.filePath(QStringLiteral("chosen.pdf"));
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"),
+    driver.answer(QStringLiteral("Print"),
                   [](QDialog& dialog) { clickButtonLater(dialog, QStringLiteral("Se&tup...")); });
-    driver.expect(QStringLiteral("Print Setup"), [&](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print Setup"), [&](QDialog& dialog) {
         QVERIFY(qobject_cast<QPrintDialog*>(&dialog));
         auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(fileName);
         fileName->setText(chosenPath);
         dialog.accept();
     });
-    driver.expect(QStringLiteral("Print"), [](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) {
         checkBoxOf(dialog, QStringLiteral("Show print &progress"))->setChecked(false);
         dialog.accept();
     });
@@ -223,7 +223,7 @@ void PrintDialogTest::setupChoiceIsUsedForTheRun() {
     QVERIFY(!QFile::exists(test.outputPath()));
 
     QVERIFY(QFile::remove(chosenPath));
-    driver.expect(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
     test.print();
     QCOMPARE(pdfPageCount(chosenPath), 1);
 }

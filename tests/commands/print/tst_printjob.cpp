@@ -47,7 +47,7 @@ void appendChange(QStringList& seen, const QString& text) {
 
 // Answers the next Print dialog with OK, the progress option as given.
 void acceptNextPrint(DialogDriver& driver, bool showProgress = true) {
-    driver.expect(QStringLiteral("Print"), [showProgress](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [showProgress](QDialog& dialog) {
         checkBoxOf(dialog, QStringLiteral("Show print &progress"))->setChecked(showProgress);
         dialog.accept();
     });

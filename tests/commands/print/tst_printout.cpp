@@ -20,7 +20,7 @@ constexpr qreal kPageWidth = 595.276; // A4 in points
 void printWith(PrintTestCase& test, const QStringList& options,
                const QString& leftMargin = QString()) {
     DialogDriver driver;
-    driver.expect(QStringLiteral("Print"), [&](QDialog& dialog) {
+    driver.answer(QStringLiteral("Print"), [&](QDialog& dialog) {
         for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
             if (box->isEnabled())
                 box->setChecked(options.contains(box->text()));
