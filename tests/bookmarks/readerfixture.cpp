@@ -2,14 +2,10 @@
 
 #include "library/bookarchive.h"
 #include "library/booktext.h"
-#include "support/testfiles.h"
-#include "support/zipwriter.h"
 #include "textview/textview.h"
+#include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -55,12 +51,10 @@ ReaderFixture::ReaderFixture(int wholeLines)
                         .window = &window,
                         .toolbar = toolbar,
                         .deleteBookmarkButton = deleteBookmarkButton}) {
-    QDir(program.path()).mkdir(QStringLiteral("books"));
     state.programDirectory = program.path() + QLatin1Char('/');
     toolbar->setFixedHeight(kToolbarHeight);
     deleteBookmarkButton->setGeometry(kDeleteButtonLeft, 2, 26, 26);
-    const int lineHeight = QFontMetrics(textView->textFont()).height();
-    textView->setFixedHeight(wholeLines * lineHeight + lineHeight / 2 + 2 * textView->frameWidth());
+    textView->setFixedHeight(heightForWholeLines(*textView, wholeLines));
     textView->setContextMenu(textContextMenu);
 
     auto* column = new QVBoxLayout(&window);
@@ -78,20 +72,7 @@ ReaderFixture::ReaderFixture(int wholeLines)
 ReaderFixture::~ReaderFixture() = default;
 
 void ReaderFixture::writeBook(const QString& archive, int lineCount) const {
-    QByteArray text;
-    for (int i = 0; i < lineCount; ++i)
-        text += "line " + QByteArray::number(i) + "\r\n";
-    writeZip(books() + archive, {{"book.txt", text}});
-    writeFile(archive.left(archive.indexOf(QLatin1Char('.')) + 1) + QStringLiteral("txt"),
-              archive.toLatin1() + "&0\r\n");
-}
-
-void ReaderFixture::writeFile(const QString& name, const QByteArray& bytes) const {
-    writeTestFile(books() + name, bytes);
-}
-
-std::optional<QByteArray> ReaderFixture::readFile(const QString& name) const {
-    return testFileBytes(books() + name);
+    program.writeBook(archive, linesNumberedFromZero(lineCount), archive.toLatin1() + "&0\r\n");
 }
 
 bool ReaderFixture::open(const QString& archive) {

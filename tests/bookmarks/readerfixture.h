@@ -2,11 +2,10 @@
 
 #include "bookmarks/bookmarkcommands.h"
 #include "library/chaptercommands.h"
+#include "support/programdirectory.h"
 #include "support/readerstate.h"
 
-#include <QTemporaryDir>
 #include <QWidget>
-#include <optional>
 
 class QFrame;
 class QMenu;
@@ -23,19 +22,16 @@ public:
     explicit ReaderFixture(int wholeLines = 10);
     ~ReaderFixture();
 
-    QString books() const { return state.booksDirectory(); }
+    QString books() const { return program.books(); }
     // A book of numbered lines ("line 0", "line 1", ...) and its contents file, whose one
     // chapter is titled with the archive name.
     void writeBook(const QString& archive, int lineCount) const;
-    void writeFile(const QString& name, const QByteArray& bytes) const;
-    // The content of a file of the books directory; nothing when there is no such file.
-    std::optional<QByteArray> readFile(const QString& name) const;
 
     // Opens a book the way the window does; a failing step ends the opening and its message is
     // shown. Returns whether every step ran.
     bool open(const QString& archive);
 
-    QTemporaryDir program;
+    ProgramDirectory program;
     ReaderState state;
     QWidget window;
     QFrame* toolbar;

@@ -81,7 +81,7 @@ void TestBookmarkCommands::cleanup() {
 }
 
 void TestBookmarkCommands::openWith(const QByteArray& bookmarkFile) {
-    m_reader->writeFile("galva.bmk", bookmarkFile);
+    m_reader->program.writeFile("galva.bmk", bookmarkFile);
     QVERIFY(m_reader->open(kGalva));
 }
 
@@ -122,7 +122,8 @@ void TestBookmarkCommands::addsBookmarkAtTopLine() {
     m_reader->textView->setTopLine(300);
     add(typed, answer);
     QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";7", "120;Old", "300;" + stored}));
-    QCOMPARE(m_reader->readFile("galva.bmk"), ";7\r\n120;Old\r\n300;" + stored.toLatin1() + "\r\n");
+    QCOMPARE(m_reader->program.readFile("galva.bmk"),
+             ";7\r\n120;Old\r\n300;" + stored.toLatin1() + "\r\n");
     QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Old", stored}));
     verifyMenusAgreeWithLines();
     QVERIFY(m_boxes->texts().isEmpty());
@@ -133,7 +134,7 @@ void TestBookmarkCommands::cancelledBoxChangesNothing() {
     m_reader->textView->setTopLine(300);
     add(QStringLiteral("Never"), InputBoxDriver::Answer::Escape);
     QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start", "480;Storm"}));
-    QCOMPARE(m_reader->readFile("galva.bmk"), kThreeLines);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
     verifyMenusAgreeWithLines();
     QVERIFY(m_boxes->texts().isEmpty());
 }
@@ -162,7 +163,7 @@ void TestBookmarkCommands::rejectedTextsChangeNothing() {
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::NoIcon);
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Brindlow E-Reader"));
     QCOMPARE(m_reader->state.bookmarkLines.size(), 3);
-    QCOMPARE(m_reader->readFile("galva.bmk"), std::nullopt);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), std::nullopt);
     verifyMenusAgreeWithLines();
 }
 
@@ -176,7 +177,7 @@ void TestBookmarkCommands::textKeepsToCodePageAndLength() {
     add(QStringLiteral("na\u00EFve \u6F22 \u201Cq\u201D"));
     const QString shown = QStringLiteral("na\u00EFve ? \u201Cq\u201D");
     QCOMPARE(m_reader->state.bookmarkLines.last(), "0;" + shown);
-    QCOMPARE(m_reader->readFile("galva.bmk"),
+    QCOMPARE(m_reader->program.readFile("galva.bmk"),
              ";0\r\n0;" + QByteArray(255, 'x') + "\r\n0;na\xEFve ? \x93q\x94\r\n");
     QCOMPARE(captionsOf(m_reader->bookmarksMenu, 4), QStringList{shown});
 }
@@ -224,7 +225,7 @@ void TestBookmarkCommands::threeLineFileThroughBothMenus() {
     QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "480;Storm"}));
     QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), QStringList{"Storm"});
     QCOMPARE(captionsOf(m_reader->textContextMenu, 5), QStringList{"Storm"});
-    QCOMPARE(m_reader->readFile("galva.bmk"), kThreeLines);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
 
     m_reader->textView->setTopLine(0);
     m_reader->bookmarksMenu->actions().at(3)->trigger();
@@ -255,11 +256,11 @@ void TestBookmarkCommands::deletingLastBookmarkKeepsFileUntilNextSave() {
     m_reader->deleteBookmarkMenu->actions().first()->trigger();
     QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
     QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";0\r\n120;Start\r\n"));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";0\r\n120;Start\r\n"));
 
     m_reader->textView->setTopLine(9);
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";9\r\n"));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";9\r\n"));
 }
 
 void TestBookmarkCommands::sameTextTwiceGivesTwoEntries() {
@@ -343,7 +344,7 @@ void TestBookmarkCommands::failedWriteAddsNothing() {
              QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
     QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start", "480;Storm"}));
-    QCOMPARE(m_reader->readFile("galva.bmk"), kThreeLines);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
     verifyMenusAgreeWithLines();
     m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
     QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Start", "Storm"}));

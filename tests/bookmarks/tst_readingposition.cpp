@@ -99,18 +99,19 @@ void TestReadingPosition::firstStartLeavingAndReopening() {
     QFETCH(int, reopenedTop);
     QFETCH(int, savedAgain);
     QVERIFY(m_reader->open(kGalva));
-    QCOMPARE(m_reader->readFile("galva.bmk"), std::nullopt);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), std::nullopt);
     m_reader->textView->setTopLine(position);
 
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->readFile("galva.bmk"), ";" + QByteArray::number(position) + "\r\n");
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), ";" + QByteArray::number(position) + "\r\n");
     QCOMPARE(m_reader->textView->topLine(), 0);
 
     QVERIFY(m_reader->open(kGalva));
     QCOMPARE(m_reader->textView->topLine(), reopenedTop);
     QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{position, 0}));
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->readFile("galva.bmk"), ";" + QByteArray::number(savedAgain) + "\r\n");
+    QCOMPARE(m_reader->program.readFile("galva.bmk"),
+             ";" + QByteArray::number(savedAgain) + "\r\n");
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
@@ -151,7 +152,7 @@ void TestReadingPosition::positionLines() {
     QFETCH(QStringList, bookmarks);
     QFETCH(QByteArray, savedAtLine400);
     QVERIFY(m_reader->open(kMoths));
-    m_reader->writeFile("galva.bmk", file);
+    m_reader->program.writeFile("galva.bmk", file);
     QVERIFY(m_reader->open(kGalva));
     QCOMPARE(m_reader->textView->caretPosition(), caret);
     QCOMPARE(m_reader->textView->topLine(), topLine);
@@ -159,14 +160,14 @@ void TestReadingPosition::positionLines() {
 
     m_reader->textView->setTopLine(400);
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->readFile("galva.bmk"), savedAtLine400);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), savedAtLine400);
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
 // An empty file gives empty lines: nothing restored, nothing listed, and a bookmark added now
 // becomes line 0, where the menus do not list it.
 void TestReadingPosition::zeroByteFileStaysEmpty() {
-    m_reader->writeFile("galva.bmk", "");
+    m_reader->program.writeFile("galva.bmk", "");
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(m_reader->state.bookmarkLines.isEmpty());
     QCOMPARE(m_reader->textView->topLine(), 0);
@@ -174,7 +175,7 @@ void TestReadingPosition::zeroByteFileStaysEmpty() {
 
     m_reader->textView->setTopLine(300);
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(""));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(""));
     QVERIFY(m_reader->state.bookmarkLines.isEmpty());
 
     m_reader->textView->setTopLine(30);
@@ -183,7 +184,7 @@ void TestReadingPosition::zeroByteFileStaysEmpty() {
         m_reader->bookmarks.addBookmark();
         QCOMPARE(driver.shownCount(), 1);
     }
-    QCOMPARE(m_reader->readFile("lmoth.bmk"), QByteArray("30;First\r\n"));
+    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray("30;First\r\n"));
     QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
     QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
 }
@@ -191,7 +192,7 @@ void TestReadingPosition::zeroByteFileStaysEmpty() {
 // Such a book takes over the position line of the book that was left; a bookmark added at once
 // writes it unchanged, and leaving the book rewrites it with this book's top line.
 void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
-    m_reader->writeFile("galva.bmk", ";0\r\n120;Start\r\n");
+    m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
     QVERIFY(m_reader->open(kMoths));
@@ -203,11 +204,11 @@ void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
         InputBoxDriver driver(QStringLiteral("Moth"));
         m_reader->bookmarks.addBookmark();
     }
-    QCOMPARE(m_reader->readFile("lmoth.bmk"), QByteArray(";250\r\n40;Moth\r\n"));
+    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray(";250\r\n40;Moth\r\n"));
     m_reader->textView->setTopLine(60);
     QVERIFY(m_reader->open(kCinder));
-    QCOMPARE(m_reader->readFile("lmoth.bmk"), QByteArray(";60\r\n40;Moth\r\n"));
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";250\r\n120;Start\r\n"));
+    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray(";60\r\n40;Moth\r\n"));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";250\r\n120;Start\r\n"));
 }
 
 void TestReadingPosition::resetViewKeepsColumn() {
@@ -228,12 +229,12 @@ void TestReadingPosition::closingSavesOnlyWithOpenBook() {
     m_reader->textView->setTopLine(77);
     window.show();
     QVERIFY(window.close());
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";77\r\n"));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";77\r\n"));
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void TestReadingPosition::failedCloseKeepsWindowOpen() {
-    m_reader->writeFile("galva.bmk", ";5\r\n");
+    m_reader->program.writeFile("galva.bmk", ";5\r\n");
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(QFile::setPermissions(m_reader->books() + "galva.bmk", QFileDevice::ReadOwner));
     m_reader->textView->setTopLine(77);
@@ -246,12 +247,12 @@ void TestReadingPosition::failedCloseKeepsWindowOpen() {
     QVERIFY(!window.close());
     QCOMPARE(m_boxes->texts(), (QStringList{message, message}));
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";5\r\n"));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";5\r\n"));
 
     QVERIFY(QFile::setPermissions(m_reader->books() + "galva.bmk",
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QVERIFY(window.close());
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";77\r\n"));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";77\r\n"));
 }
 
 void TestReadingPosition::failedSaveStopsOpening_data() {
@@ -263,7 +264,7 @@ void TestReadingPosition::failedSaveStopsOpening_data() {
 // Nothing of the opening happens: the old book stays open as it was.
 void TestReadingPosition::failedSaveStopsOpening() {
     QFETCH(bool, readOnlyDirectory);
-    m_reader->writeFile("galva.bmk", ";5\r\n");
+    m_reader->program.writeFile("galva.bmk", ";5\r\n");
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(300);
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
@@ -274,7 +275,7 @@ void TestReadingPosition::failedSaveStopsOpening() {
     QVERIFY(QFile::setPermissions(locked, readable | QFileDevice::WriteOwner));
     QCOMPARE(m_boxes->texts(),
              QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
-    QCOMPARE(m_reader->readFile("galva.bmk"), QByteArray(";5\r\n"));
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";5\r\n"));
     QCOMPARE(m_reader->state.currentArchive, kGalva);
     QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kGalva);
     QCOMPARE(m_reader->textView->topLine(), 300);
@@ -303,8 +304,8 @@ void TestReadingPosition::loadErrorsStopOpening() {
     if (file.isEmpty())
         QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
     else
-        m_reader->writeFile("lmoth.bmk", file);
-    m_reader->writeFile("galva.bmk", ";0\r\n120;Start\r\n");
+        m_reader->program.writeFile("lmoth.bmk", file);
+    m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
 
@@ -335,25 +336,25 @@ void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook_data() {
 void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook() {
     QFETCH(QString, broken);
     QFETCH(QString, message);
-    m_reader->writeFile("galva.bmk", ";0\r\n120;Start\r\n");
-    m_reader->writeFile("lmoth.bmk", ";9\r\n3;Moth\r\n");
+    m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
+    m_reader->program.writeFile("lmoth.bmk", ";9\r\n3;Moth\r\n");
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
     if (broken == "lmoth.bmk") {
         QVERIFY(QFile::remove(m_reader->books() + broken));
         QVERIFY(QDir(m_reader->books()).mkdir(broken));
     } else if (broken.endsWith('!')) {
-        m_reader->writeFile(broken.chopped(1), "plain text");
+        m_reader->program.writeFile(broken.chopped(1), "plain text");
     } else {
         QVERIFY(QFile::remove(m_reader->books() + broken));
     }
-    const std::optional<QByteArray> mothsFile = m_reader->readFile("lmoth.bmk");
+    const std::optional<QByteArray> mothsFile = m_reader->program.readFile("lmoth.bmk");
 
     QVERIFY(!m_reader->open(kMoths));
     QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_reader->books())});
     QCOMPARE(m_reader->state.currentArchive, kMoths);
     const QByteArray galvaFile(";250\r\n120;Start\r\n");
-    QCOMPARE(m_reader->readFile("galva.bmk"), galvaFile);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), galvaFile);
 
     {
         InputBoxDriver driver(QStringLiteral("Lost"));
@@ -365,9 +366,9 @@ void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook() {
     QVERIFY(window.close());
     m_reader->textView->setTopLine(500);
     QVERIFY(m_reader->open(kCinder));
-    QCOMPARE(m_reader->readFile("lmoth.bmk"), mothsFile);
-    QCOMPARE(m_reader->readFile("galva.bmk"), galvaFile);
-    QCOMPARE(m_reader->readFile("cindr.bmk"), std::nullopt);
+    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), mothsFile);
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), galvaFile);
+    QCOMPARE(m_reader->program.readFile("cindr.bmk"), std::nullopt);
 
     // Back in galva.zip, its place and its bookmark are as they were.
     QVERIFY(m_reader->open(kGalva));

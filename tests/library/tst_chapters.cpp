@@ -1,16 +1,13 @@
 #include "library/chaptercommands.h"
 #include "library/contentsline.h"
 #include "support/messageboxrecorder.h"
+#include "support/programdirectory.h"
 #include "support/readererror.h"
 #include "support/readerstate.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,13 +15,6 @@ namespace {
 
 constexpr int kWholeLines = 31;
 constexpr int kTextLines = 1000;
-
-QByteArray numberedLines(int count) {
-    QByteArray text;
-    for (int i = 0; i < count; ++i)
-        text += "line " + QByteArray::number(i) + "\r\n";
-    return text;
-}
 
 QStringList nodeTexts(const QTreeWidget& tree) {
     QStringList texts;
@@ -55,11 +45,10 @@ private Q_SLOTS:
     void indexWithoutLineDoesNothing();
 
 private:
-    void writeContents(const QString& name, const QByteArray& bytes) const;
     void fill(const QByteArray& contents);
     QRect nodeRect(int index) const;
 
-    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<ProgramDirectory> m_program;
     std::unique_ptr<QWidget> m_window;
     QTreeWidget* m_tree = nullptr;
     TextView* m_view = nullptr;
@@ -69,8 +58,7 @@ private:
 };
 
 void TestChapters::init() {
-    m_program = std::make_unique<QTemporaryDir>();
-    QDir(m_program->path()).mkdir(QStringLiteral("books"));
+    m_program = std::make_unique<ProgramDirectory>();
     m_state = ReaderState{};
     m_state.programDirectory = m_program->path() + QLatin1Char('/');
     m_state.currentArchive = QStringLiteral("galva.zip");
@@ -81,9 +69,8 @@ void TestChapters::init() {
     m_view = new TextView;
     row->addWidget(m_tree);
     row->addWidget(m_view);
-    m_view->load(bufferOf(numberedLines(kTextLines)));
-    const int lineHeight = QFontMetrics(m_view->textFont()).height();
-    m_view->setFixedHeight(kWholeLines * lineHeight + lineHeight / 2 + 2 * m_view->frameWidth());
+    m_view->load(bufferOf(linesNumberedFromZero(kTextLines)));
+    m_view->setFixedHeight(heightForWholeLines(*m_view, kWholeLines));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(m_view->visibleLineCount(), kWholeLines);
@@ -99,14 +86,8 @@ void TestChapters::cleanup() {
     m_program.reset();
 }
 
-void TestChapters::writeContents(const QString& name, const QByteArray& bytes) const {
-    QFile file(m_state.booksDirectory() + name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 void TestChapters::fill(const QByteArray& contents) {
-    writeContents(QStringLiteral("galva.txt"), contents);
+    m_program->writeFile(QStringLiteral("galva.txt"), contents);
     m_chapters->fillChapters();
 }
 
@@ -210,7 +191,7 @@ void TestChapters::fillReplacesTreeAndSelectsNothing() {
     QCOMPARE(m_view->caretPosition().line, 30);
 
     m_state.currentArchive = QStringLiteral("lmoth.zip");
-    writeContents(QStringLiteral("lmoth.txt"), "Moths&5\r\nLanterns&6\r\n");
+    m_program->writeFile(QStringLiteral("lmoth.txt"), "Moths&5\r\nLanterns&6\r\n");
     m_tree->setFocus();
     m_chapters->fillChapters();
     QCOMPARE(nodeTexts(*m_tree), (QStringList{"Moths", "Lanterns"}));

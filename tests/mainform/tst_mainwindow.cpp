@@ -1,7 +1,7 @@
 #include "mainform/mainwindow.h"
 #include "mainform/popuppoint.h"
-#include "programdirectory.h"
 #include "support/messageboxrecorder.h"
+#include "support/programdirectory.h"
 #include "textview/textview.h"
 #include "ui/panesplitter.h"
 

@@ -1,6 +1,6 @@
 #include "app/startup.h"
-#include "programdirectory.h"
 #include "support/messageboxrecorder.h"
+#include "support/programdirectory.h"
 #include "textview/textview.h"
 #include "ui/panesplitter.h"
 

@@ -24,6 +24,13 @@ TextBuffer bufferOf(QByteArrayView bytes) {
     return buffer;
 }
 
+QByteArray linesNumberedFromZero(int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "line " + QByteArray::number(i) + "\r\n";
+    return text;
+}
+
 QTestEventList keyClicks(std::initializer_list<KeyPress> presses) {
     QTestEventList events;
     for (const KeyPress& press : presses)
@@ -32,11 +39,15 @@ QTestEventList keyClicks(std::initializer_list<KeyPress> presses) {
     return events;
 }
 
+int heightForWholeLines(const TextView& view, int wholeLines) {
+    const int lineHeight = QFontMetrics(view.textFont()).height();
+    return wholeLines * lineHeight + lineHeight / 2 + 2 * view.frameWidth();
+}
+
 std::unique_ptr<TextView> shownView(QByteArrayView text, int wholeLines) {
     auto view = std::make_unique<TextView>();
     view->load(bufferOf(text));
-    const int lineHeight = QFontMetrics(view->textFont()).height();
-    view->resize(400, wholeLines * lineHeight + lineHeight / 2 + 2 * view->frameWidth());
+    view->resize(400, heightForWholeLines(*view, wholeLines));
     view->show();
     if (!QTest::qWaitForWindowExposed(view.get()))
         return nullptr;

@@ -13,12 +13,18 @@ char* toString(const TextPosition& position);
 
 TextBuffer bufferOf(QByteArrayView bytes);
 
+// A text of `count` lines "line 0", "line 1", ..., each ended by CR LF.
+QByteArray linesNumberedFromZero(int count);
+
 struct KeyPress {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = {};
     int times = 1;
 };
 QTestEventList keyClicks(std::initializer_list<KeyPress> presses);
+
+// The height at which exactly `wholeLines` whole lines of the view's font fit.
+int heightForWholeLines(const TextView& view, int wholeLines);
 
 // A shown view holding the text, sized so that exactly `wholeLines` whole lines fit.
 std::unique_ptr<TextView> shownView(QByteArrayView text, int wholeLines = 10);

@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kWholeLines = 31;
 
-QByteArray numberedLines(int count) {
-    QByteArray text;
-    for (int i = 0; i < count; ++i)
-        text += "line " + QByteArray::number(i) + "\r\n";
-    return text;
-}
-
 } // namespace
 
 class TextViewScrollingTest : public QObject {
@@ -41,7 +34,7 @@ private:
 };
 
 void TextViewScrollingTest::init() {
-    m_view = shownView(numberedLines(1000), kWholeLines);
+    m_view = shownView(linesNumberedFromZero(1000), kWholeLines);
     QVERIFY(m_view);
 }
 

@@ -4,7 +4,6 @@
 #include "support/zipwriter.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 // A temporary program directory with a books directory that tests fill with real files.
@@ -17,6 +16,10 @@ public:
 
     void writeFile(const QString& name, const QByteArray& bytes) const {
         writeTestFile(books() + name, bytes);
+    }
+    // The content of a file of the books directory; nothing when there is no such file.
+    std::optional<QByteArray> readFile(const QString& name) const {
+        return testFileBytes(books() + name);
     }
     // A book's archive with its contents file beside it.
     void writeBook(const QString& archive, const QByteArray& text,
