@@ -113,23 +113,22 @@ rg_pattern_ms = median("rg_pattern_ms")
 bare_ms = median("bare_startup_ms")
 reader_ms = median("reader_startup_ms")
 
+# goal, ours, reference, their ratio, limit: a lower ratio passes
+def row(goal, ours, reference, limit, unit="ms", digits=1):
+    def shown(value):
+        return f"{value:.{digits}f} {unit}"
+    return goal, shown(ours), shown(reference), ours / reference, limit
+
 rows = [
-    # goal, ours, reference, ratio, limit, lower ratio passes
-    ("open vs unzip -p", f"{open_ms:.1f} ms", f"{unzip_ms:.1f} ms", open_ms / unzip_ms, 0.5),
-    ("open vs QPlainTextEdit", f"{open_ms:.1f} ms", f"{pte_ms:.1f} ms", open_ms / pte_ms, 1 / 20),
-    ("memory growth (peak) vs text", f"{peak_mb:.1f} MB", f"{text_mb:.1f} MB", peak_mb / text_mb, 1.5),
-    ("repaint 100 MB vs 100 KB", f"{repaint_big_us:.0f} us", f"{repaint_small_us:.0f} us",
-     repaint_big_us / repaint_small_us, 1.2),
-    ("start-up vs bare QMainWindow", f"{reader_ms:.1f} ms", f"{bare_ms:.1f} ms",
-     reader_ms / bare_ms, 1.3),
-    ("search vs grep -c -F", f"{search_word_ms:.1f} ms", f"{grep_word_ms:.1f} ms",
-     search_word_ms / grep_word_ms, 0.5),
-    ("case-blind vs grep -c -F -i", f"{search_caseblind_ms:.1f} ms", f"{grep_caseblind_ms:.1f} ms",
-     search_caseblind_ms / grep_caseblind_ms, 0.5),
-    ("pattern vs grep -c", f"{search_pattern_ms:.1f} ms", f"{grep_pattern_ms:.1f} ms",
-     search_pattern_ms / grep_pattern_ms, 1.0),
-    ("pattern vs rg -c", f"{search_pattern_ms:.1f} ms", f"{rg_pattern_ms:.1f} ms",
-     search_pattern_ms / rg_pattern_ms, 1.0),
+    row("open vs unzip -p", open_ms, unzip_ms, 0.5),
+    row("open vs QPlainTextEdit", open_ms, pte_ms, 1 / 20),
+    row("memory growth (peak) vs text", peak_mb, text_mb, 1.5, "MB"),
+    row("repaint 100 MB vs 100 KB", repaint_big_us, repaint_small_us, 1.2, "us", 0),
+    row("start-up vs bare QMainWindow", reader_ms, bare_ms, 1.3),
+    row("search vs grep -c -F", search_word_ms, grep_word_ms, 0.5),
+    row("case-blind vs grep -c -F -i", search_caseblind_ms, grep_caseblind_ms, 0.5),
+    row("pattern vs grep -c", search_pattern_ms, grep_pattern_ms, 1.0),
+    row("pattern vs rg -c", search_pattern_ms, rg_pattern_ms, 1.0),
 ]
 print(f"{'goal':32} {'ours':>12} {'reference':>12} {'ratio':>8} {'goal':>8}  result")
 for goal, ours, reference, ratio, limit in rows:

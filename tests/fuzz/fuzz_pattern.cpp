@@ -1,10 +1,10 @@
 // Compiles arbitrary bytes as a search pattern and runs it over arbitrary lines. The input is a
 // flags byte (its lowest bit set for case-sensitive), the pattern up to the first line feed, then
-// the text. Whatever the bytes, an invalid
-// pattern names a position inside it or just past it. A valid one finds matches inside the line;
-// forward and backward agree on whether there is one and on where the first and the last start;
-// a plain text finds what std::string_view::find finds; the run every match holds lies inside
-// the match; and the whole text search finds what the matcher finds line by line.
+// the text. Whatever the bytes, an invalid pattern names a position inside it or just past it. A
+// valid one finds matches inside the line; forward and backward agree on whether there is one and
+// on where the first and the last start; a plain text finds what std::string_view::find finds;
+// the run every match holds lies inside the match; and the whole text search finds what the
+// matcher finds line by line.
 #include "commands/find/literalfinder.h"
 #include "commands/find/pattern.h"
 #include "commands/find/patternmatcher.h"
@@ -29,14 +29,16 @@ std::optional<LineMatch> findIn(PatternMatcher& matcher, std::string_view line,
     return matcher.find(line, length, {0, length - 1, length}, direction, words);
 }
 
-void checkLine(PatternMatcher& matcher, const Pattern& pattern, std::string_view line) {
+// Checks the matches of one line and returns the first one forward.
+std::optional<LineMatch> checkLine(PatternMatcher& matcher, const Pattern& pattern,
+                                   std::string_view line) {
     const std::optional<LineMatch> forward =
         findIn(matcher, line, SearchDirection::Forward, WordRule::AnyText);
     const std::optional<LineMatch> backward =
         findIn(matcher, line, SearchDirection::Backward, WordRule::AnyText);
     check(forward.has_value() == backward.has_value());
     if (!forward)
-        return;
+        return forward;
     for (const LineMatch& match : {*forward, *backward})
         check(0 <= match.start && match.start < match.end &&
               match.end <= static_cast<int>(line.size()));
@@ -58,6 +60,7 @@ void checkLine(PatternMatcher& matcher, const Pattern& pattern, std::string_view
 
     if (findIn(matcher, line, SearchDirection::Forward, WordRule::WholeWords))
         check(forward.has_value());
+    return forward;
 }
 
 } // namespace
@@ -85,14 +88,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineStore store;
     store.load(std::move(buffer));
 
+    // Without special characters a pattern is plain text.
+    const bool plain =
+        caseSensitive && patternBytes.find_first_of(".[]*+{}^$\\") == std::string_view::npos;
     PatternMatcher matcher(pattern);
     std::optional<FoundMark> firstMatch;
     for (int line = 0; line < store.lineCount(); ++line) {
-        checkLine(matcher, pattern, store.line(line));
-        const std::optional<LineMatch> match =
-            findIn(matcher, store.line(line), SearchDirection::Forward, WordRule::AnyText);
+        const std::optional<LineMatch> match = checkLine(matcher, pattern, store.line(line));
         if (match && !firstMatch)
             firstMatch = FoundMark{line, match->start, match->end};
+        if (plain) {
+            const std::size_t at = store.line(line).find(patternBytes);
+            check((at == std::string_view::npos || patternBytes.empty())
+                      ? !match
+                      : match && match->start == static_cast<int>(at));
+        }
     }
 
     SearchOptions options;
@@ -102,16 +112,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SearchResult result = searchText(store, options, std::nullopt, {0, 0});
     check(result.error.isEmpty() && result.match == firstMatch);
 
-    // Without special characters a pattern is plain text.
-    const bool plain = patternBytes.find_first_of(".[]*+{}^$\\") == std::string_view::npos;
-    if (plain && caseSensitive && store.lineCount() > 0) {
-        const std::string_view line = store.line(0);
-        const std::size_t at = line.find(patternBytes);
-        const std::optional<LineMatch> match =
-            findIn(matcher, line, SearchDirection::Forward, WordRule::AnyText);
-        check((at == std::string_view::npos || patternBytes.empty())
-                  ? !match
-                  : match && match->start == static_cast<int>(at));
-    }
     return 0;
 }

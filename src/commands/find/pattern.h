@@ -19,6 +19,12 @@ class Pattern {
 public:
     using ByteSet = std::bitset<256>;
 
+    // Where a scan stands in its line, for the states that hold only at its start or its end.
+    struct Place {
+        bool lineStart = false;
+        bool lineEnd = false;
+    };
+
     // One state of the automaton. Byte states consume a character of their set; Match ends a
     // match; the others move on without consuming (Split to both of its targets, LineStart
     // only at the start of a line, LineEnd only at its end).
@@ -28,6 +34,30 @@ public:
         int set = 0;
         int next = -1;
         int alternative = -1;
+
+        // Pushes the states this one moves on to without consuming at that place, the preferred
+        // one last; false when it moves on to none (Byte, Match, a line start or end not met).
+        bool moveOn(Place place, std::vector<int>& pending) const {
+            switch (kind) {
+            case Kind::Split:
+                pending.push_back(alternative);
+                pending.push_back(next);
+                return true;
+            case Kind::Jump:
+                pending.push_back(next);
+                return true;
+            case Kind::LineStart:
+            case Kind::LineEnd:
+                if (!(kind == Kind::LineStart ? place.lineStart : place.lineEnd))
+                    return false;
+                pending.push_back(next);
+                return true;
+            case Kind::Byte:
+            case Kind::Match:
+                break;
+            }
+            return false;
+        }
     };
 
     // Reads a pattern. On failure the pattern is invalid, with the one-based position in the

@@ -9,6 +9,9 @@ namespace {
 constexpr int kLineStartNode = 0;
 constexpr int kMatchedNode = 1;
 constexpr int kUnknown = -1;
+constexpr Pattern::Place kLineStart{true, false};
+constexpr Pattern::Place kElsewhere{false, false};
+constexpr Pattern::Place kLineEnd{false, true};
 // Past this many nodes the automaton starts afresh, so memory stays bounded whatever the
 // pattern; the time per character stays bounded by the pattern's size.
 constexpr std::size_t kMaxNodes = 2000;
@@ -29,8 +32,8 @@ PatternFilter::PatternFilter(const Pattern& pattern)
         return states;
     };
     // Matches that a new start reaches without reading are empty and do not count.
-    m_startsAtLineStart = byteStates(closure({pattern.startState()}, Place::LineStart));
-    m_startsElsewhere = byteStates(closure({pattern.startState()}, Place::Elsewhere));
+    m_startsAtLineStart = byteStates(closure({pattern.startState()}, kLineStart));
+    m_startsElsewhere = byteStates(closure({pattern.startState()}, kElsewhere));
     restart();
 }
 
@@ -45,7 +48,8 @@ void PatternFilter::restart() {
     ++m_restarts;
 }
 
-PatternFilter::StateSet PatternFilter::closure(const StateSet& entries, Place place) const {
+PatternFilter::StateSet PatternFilter::closure(const StateSet& entries,
+                                               Pattern::Place place) const {
     using Kind = Pattern::State::Kind;
     std::vector<bool> seen(m_pattern.states().size());
     StateSet pending = entries;
@@ -57,29 +61,9 @@ PatternFilter::StateSet PatternFilter::closure(const StateSet& entries, Place pl
             continue;
         seen[static_cast<std::size_t>(s)] = true;
         const Pattern::State& state = m_pattern.states()[static_cast<std::size_t>(s)];
-        switch (state.kind) {
-        case Kind::Split:
-            pending.push_back(state.alternative);
-            pending.push_back(state.next);
-            break;
-        case Kind::Jump:
-            pending.push_back(state.next);
-            break;
-        case Kind::LineStart:
-            if (place == Place::LineStart)
-                pending.push_back(state.next);
-            break;
-        case Kind::LineEnd:
-            if (place == Place::LineEnd)
-                pending.push_back(state.next);
-            else
-                leaves.push_back(s);
-            break;
-        case Kind::Byte:
-        case Kind::Match:
+        // A line start not met can never be passed later on; a line end may be, at the end.
+        if (!state.moveOn(place, pending) && state.kind != Kind::LineStart)
             leaves.push_back(s);
-            break;
-        }
     }
     std::sort(leaves.begin(), leaves.end());
     return leaves;
@@ -96,7 +80,7 @@ int PatternFilter::nodeFor(StateSet states) {
         return known->second;
     if (m_nodes.size() >= kMaxNodes)
         restart();
-    const StateSet atEnd = closure(states, Place::LineEnd);
+    const StateSet atEnd = closure(states, kLineEnd);
     m_matchesAtEnd.push_back(std::any_of(atEnd.begin(), atEnd.end(), isMatch));
     const int node = static_cast<int>(m_nodes.size());
     m_nodes.push_back(states);
@@ -120,7 +104,7 @@ int PatternFilter::transition(int from, unsigned char byte) {
                 entries.push_back(state.next);
         }
     const unsigned restarts = m_restarts;
-    const int to = nodeFor(closure(entries, Place::Elsewhere));
+    const int to = nodeFor(closure(entries, kElsewhere));
     // A restart drops the node it came from; the transition is then simply not kept.
     if (m_restarts == restarts)
         m_transitions[entry(from, byte)] = to;

@@ -21,9 +21,8 @@ public:
 private:
     // A set of pattern states (Byte, Match, and LineEnd not yet passed), sorted.
     using StateSet = std::vector<int>;
-    enum class Place { LineStart, Elsewhere, LineEnd };
 
-    StateSet closure(const StateSet& entries, Place place) const;
+    StateSet closure(const StateSet& entries, Pattern::Place place) const;
     int nodeFor(StateSet states);
     int transition(int from, unsigned char byte);
     void restart();

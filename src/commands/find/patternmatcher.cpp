@@ -50,33 +50,17 @@ void PatternMatcher::follow(Threads& threads, int state, int start, int position
             continue;
         }
         threads.marks[index] = threads.generation;
-        switch (current.kind) {
-        case Kind::Split:
-            m_pending.push_back(current.alternative);
-            m_pending.push_back(current.next);
-            break;
-        case Kind::Jump:
-            m_pending.push_back(current.next);
-            break;
-        case Kind::LineStart:
-            if (position == 0)
-                m_pending.push_back(current.next);
-            break;
-        case Kind::LineEnd:
-            if (position == lineEnd)
-                m_pending.push_back(current.next);
-            break;
-        case Kind::Byte:
+        if (current.kind == Kind::Byte) {
             if (!taken)
                 threads.states.push_back(static_cast<int>(index));
             threads.starts[index] = start;
-            break;
-        case Kind::Match:
+        } else if (current.kind == Kind::Match) {
             if (!taken) {
                 threads.states.push_back(static_cast<int>(index));
                 threads.starts[index] = start;
             }
-            break;
+        } else {
+            current.moveOn({position == 0, position == lineEnd}, m_pending);
         }
     }
 }

@@ -11,9 +11,21 @@ namespace {
 
 constexpr int kNone = -1;
 
-// The bytes of a line written in Unicode, in the book's code page.
-QByteArray ansiBytes(const QString& text) {
-    return ansi::encode(text);
+// The match a search finds on a whole line, starting at most at lastStart (or anywhere).
+std::optional<LineMatch> findIn(const Pattern& compiled, const QByteArray& line,
+                                SearchDirection direction, WordRule words,
+                                std::optional<int> lastStart = std::nullopt) {
+    PatternMatcher matcher(compiled);
+    const int length = static_cast<int>(line.size());
+    return matcher.find(line.toStdString(), length, {0, lastStart.value_or(length - 1), length},
+                        direction, words);
+}
+
+// Compares a match found with the one expected, none when start is kNone.
+void compareMatch(const std::optional<LineMatch>& match, int start, int end) {
+    QCOMPARE(match.has_value(), start != kNone);
+    if (match)
+        QCOMPARE(*match, (LineMatch{start, end}));
 }
 
 } // namespace
@@ -136,17 +148,9 @@ void PatternTest::elements() {
     const Pattern compiled =
         Pattern::compile(pattern, caseSensitive ? CaseFolding::Exact : CaseFolding::AsciiLetters);
     QVERIFY(compiled.isValid());
-    const QByteArray bytes = line.contains(u'\u0109') ? line.toUtf8() : ansiBytes(line);
-    const int length = static_cast<int>(bytes.size());
-    PatternMatcher matcher(compiled);
-    const std::optional<LineMatch> match =
-        matcher.find(bytes.toStdString(), length, {0, length - 1, length}, SearchDirection::Forward,
-                     WordRule::AnyText);
-    QCOMPARE(match.has_value(), start != kNone);
-    if (match) {
-        QCOMPARE(match->start, start);
-        QCOMPARE(match->end, end);
-    }
+    // The line in the book's code page, or in UTF-8 where it cannot be written there.
+    const QByteArray bytes = line.contains(u'\u0109') ? line.toUtf8() : ansi::encode(line);
+    compareMatch(findIn(compiled, bytes, SearchDirection::Forward, WordRule::AnyText), start, end);
 }
 
 void PatternTest::backward_data() {
@@ -172,14 +176,8 @@ void PatternTest::backward() {
     QFETCH(int, start);
     QFETCH(int, end);
     const Pattern compiled = Pattern::compile(pattern, CaseFolding::Exact);
-    PatternMatcher matcher(compiled);
-    const int length = static_cast<int>(line.size());
-    const std::optional<LineMatch> match =
-        matcher.find(line.toStdString(), length, {0, lastStart, length}, SearchDirection::Backward,
-                     WordRule::AnyText);
-    QCOMPARE(match.has_value(), start != kNone);
-    if (match)
-        QCOMPARE(*match, (LineMatch{start, end}));
+    compareMatch(findIn(compiled, line, SearchDirection::Backward, WordRule::AnyText, lastStart),
+                 start, end);
 }
 
 void PatternTest::wholeWords_data() {
@@ -202,14 +200,8 @@ void PatternTest::wholeWords() {
     QFETCH(int, start);
     QFETCH(int, end);
     const Pattern compiled = Pattern::compile(pattern, CaseFolding::Exact);
-    PatternMatcher matcher(compiled);
-    const int length = static_cast<int>(line.size());
-    const std::optional<LineMatch> match =
-        matcher.find(line.toStdString(), length, {0, length - 1, length}, SearchDirection::Forward,
-                     WordRule::WholeWords);
-    QCOMPARE(match.has_value(), start != kNone);
-    if (match)
-        QCOMPARE(*match, (LineMatch{start, end}));
+    compareMatch(findIn(compiled, line, SearchDirection::Forward, WordRule::WholeWords), start,
+                 end);
 }
 
 void PatternTest::invalid_data() {
