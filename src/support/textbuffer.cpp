@@ -1,6 +1,7 @@
 #include "textbuffer.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -34,4 +35,11 @@ TextBuffer TextBuffer::allocate(std::size_t size) {
 
 void TextBuffer::Release::operator()(char* data) const {
     std::free(data);
+}
+
+TextBuffer TextBuffer::copyOf(std::string_view bytes) {
+    TextBuffer buffer = allocate(bytes.size());
+    if (!buffer.isEmpty())
+        std::memcpy(buffer.data(), bytes.data(), bytes.size());
+    return buffer;
 }

@@ -13,6 +13,8 @@ public:
 
     // Returns an empty buffer when the memory cannot be had.
     static TextBuffer allocate(std::size_t size);
+    // A buffer holding a copy of the bytes; empty when the memory cannot be had.
+    static TextBuffer copyOf(std::string_view bytes);
 
     char* data() { return m_data.get(); }
     const char* data() const { return m_data.get(); }

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -82,11 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    TextBuffer buffer = TextBuffer::allocate(text.size());
-    if (!text.empty())
-        std::memcpy(buffer.data(), text.data(), text.size());
     LineStore store;
-    store.load(std::move(buffer));
+    store.load(TextBuffer::copyOf(text));
 
     // Without special characters a pattern is plain text.
     const bool plain =

@@ -18,10 +18,7 @@ char* toString(const TextPosition& position) {
 }
 
 TextBuffer bufferOf(QByteArrayView bytes) {
-    TextBuffer buffer = TextBuffer::allocate(static_cast<std::size_t>(bytes.size()));
-    if (!bytes.isEmpty())
-        std::memcpy(buffer.data(), bytes.data(), static_cast<std::size_t>(bytes.size()));
-    return buffer;
+    return TextBuffer::copyOf({bytes.data(), static_cast<std::size_t>(bytes.size())});
 }
 
 QByteArray linesNumberedFromZero(int count) {

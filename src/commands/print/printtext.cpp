@@ -6,17 +6,9 @@
 
 #include <QFontMetricsF>
 #include <QtMath>
-#include <cstring>
 #include <string>
 
 namespace {
-
-TextBuffer copyOf(std::string_view bytes) {
-    TextBuffer buffer = TextBuffer::allocate(bytes.size());
-    if (!bytes.empty())
-        std::memcpy(buffer.data(), bytes.data(), bytes.size());
-    return buffer;
-}
 
 std::string withTabsExpanded(std::string_view line) {
     std::string expanded;
@@ -49,7 +41,7 @@ qsizetype rowEnd(const QString& shown, qsizetype start, qsizetype fitting) {
 } // namespace
 
 PrintText::PrintText(std::string_view text) {
-    m_rows.load(copyOf(text));
+    m_rows.load(TextBuffer::copyOf(text));
     m_lineCount = m_rows.lineCount();
 }
 
@@ -99,6 +91,6 @@ void PrintText::wrap(const TextRenderer& renderer, qreal width) {
     }
     if (!split)
         return;
-    m_rows.load(copyOf(wrapped));
+    m_rows.load(TextBuffer::copyOf(wrapped));
     m_rowLineNumbers = std::move(rowLineNumbers);
 }

@@ -3,7 +3,6 @@
 
 #include <QTest>
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -18,11 +17,8 @@ constexpr TextPosition kStart{0, 0};
 constexpr TextPosition kEnd{INT_MAX, INT_MAX};
 
 LineStore storeOf(const QByteArray& text) {
-    TextBuffer buffer = TextBuffer::allocate(static_cast<std::size_t>(text.size()));
-    if (!text.isEmpty())
-        std::memcpy(buffer.data(), text.constData(), static_cast<std::size_t>(text.size()));
     LineStore store;
-    store.load(std::move(buffer));
+    store.load(TextBuffer::copyOf({text.constData(), static_cast<std::size_t>(text.size())}));
     return store;
 }
 
