@@ -43,6 +43,7 @@ private Q_SLOTS:
     void arrowKeysJumpAtEachStep();
     void focusAloneDoesNotJump();
     void indexWithoutLineDoesNothing();
+    void hugeTitleIsCutAndJumps();
 
 private:
     void fill(const QByteArray& contents);
@@ -120,6 +121,10 @@ void TestChapters::splitsContentsLines_data() {
     QTest::newRow("empty line") << ""
                                 << ""
                                 << "";
+    const QString longest(kLongestChapterTitle, QLatin1Char('T'));
+    QTest::newRow("longest title shown whole") << longest + "&3" << longest << "3";
+    QTest::newRow("longer title cut") << longest + "UV&3" << longest << "3";
+    QTest::newRow("number after a long title") << longest + "UV&x1F" << longest << "x1F";
 }
 
 void TestChapters::splitsContentsLines() {
@@ -281,6 +286,15 @@ void TestChapters::indexWithoutLineDoesNothing() {
     QCOMPARE(m_view->caretPosition(), (TextPosition{500, 2}));
     m_chapters->jumpToChapter(0);
     QCOMPARE(m_view->caretPosition(), (TextPosition{100, 0}));
+}
+
+// A contents line of millions of characters neither stalls the tree nor loses its number.
+void TestChapters::hugeTitleIsCutAndJumps() {
+    fill(QByteArray(20'000'000, 'T') + "&400\r\nNext&10\r\n");
+    QCOMPARE(nodeTexts(*m_tree), (QStringList{QString(kLongestChapterTitle, QLatin1Char('T')),
+                                              QStringLiteral("Next")}));
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, nodeRect(0).center());
+    QCOMPARE(m_view->caretPosition().line, 400);
 }
 
 QTEST_MAIN(TestChapters)
