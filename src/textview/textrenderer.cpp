@@ -23,7 +23,9 @@ qsizetype columnsWithin(qreal width) {
 
 QFont designFont() {
     QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(13);
+    // In points, so it shows the same size as "Default font" at any resolution: Qt draws it at
+    // the whole number of pixels nearest to 10 points (13 at 96 dots per inch).
+    font.setPointSize(10);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }

@@ -14,7 +14,7 @@ class QRect;
 class SelectionGeometry;
 struct ColumnSpan;
 
-// The view's design font: Courier New, 13 pixels high.
+// The view's design font: Courier New, 10 points.
 QFont designFont();
 
 // How the text looks. Colours of the selection and of the found-text mark are those the reader

@@ -6,6 +6,7 @@
 #include "ui/panesplitter.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -104,7 +105,7 @@ void AppearanceFixture::makeSettingsReadOnly() const {
 
 QString fontLook(const TextView& view) {
     const QFont font = view.textFont();
-    QStringList parts{font.family(), QStringLiteral("%1 px").arg(font.pixelSize()),
+    QStringList parts{font.family(), QStringLiteral("%1 px").arg(QFontInfo(font).pixelSize()),
                       view.textColor().name()};
     if (font.bold())
         parts.append(QStringLiteral("bold"));
