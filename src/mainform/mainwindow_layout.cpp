@@ -59,9 +59,12 @@ QTreeWidget* createChapterTree(QWidget* parent) {
     QFont formFont = tree->font();
     formFont.setPixelSize(11);
     tree->setFont(formFont);
-    // The selection stays visible while the tree has no focus.
+    // The background is fixed, so the text is too: a dark system palette must not leave light
+    // text on it. The selection stays visible while the tree has no focus.
     QPalette colors = tree->palette();
     colors.setColor(QPalette::Base, colorFromRef(kSkyBlue));
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        colors.setColor(group, QPalette::Text, Qt::black);
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
         colors.setColor(QPalette::Inactive, role, colors.color(QPalette::Active, role));
     tree->setPalette(colors);

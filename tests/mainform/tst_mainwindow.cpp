@@ -50,6 +50,7 @@ private Q_SLOTS:
     void booksButtonOpensPopupAtQuarterPoint();
     void firstActivationOpensBooksPopupOnce();
     void exitClosesWindow();
+    void chapterTreeTextStaysBlackUnderADarkPalette();
 
 private:
     QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
@@ -71,6 +72,22 @@ void TestMainWindow::init() {
 void TestMainWindow::cleanup() {
     m_window.reset();
     m_program.reset();
+}
+
+void TestMainWindow::chapterTreeTextStaysBlackUnderADarkPalette() {
+    const QPalette systemPalette = QApplication::palette();
+    QPalette dark = systemPalette;
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    MainWindow window(m_program->path());
+    QApplication::setPalette(systemPalette);
+    const auto* tree = window.findChild<QWidget*>(QStringLiteral("chapterTree"));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(tree->palette().color(group, QPalette::Base), QColor(0x4A, 0xA5, 0xFF));
+        QCOMPARE(tree->palette().color(group, QPalette::Text), QColor(Qt::black));
+    }
 }
 
 void TestMainWindow::menuBar() {
