@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -126,31 +127,39 @@ TextRenderer::PaintedLine TextRenderer::laidOut(int index, std::string_view byte
 }
 
 TextRenderer::Cell TextRenderer::cellAt(std::string_view line, qreal x) const {
-    Cell cell{0, 0, static_cast<qreal>(m_style.leftIndent)};
-    while (cell.index < static_cast<qsizetype>(line.size())) {
-        const Cell after = next(line, cell);
-        if (after.left >= x)
-            return cell;
-        cell = after;
-    }
-    return cell;
+    return walk(line, {0, 0, static_cast<qreal>(m_style.leftIndent)},
+                static_cast<qsizetype>(line.size()), x);
 }
 
 TextRenderer::Cell TextRenderer::walkTo(std::string_view line, Cell from, qsizetype index) const {
-    const qsizetype end = std::min(index, static_cast<qsizetype>(line.size()));
-    while (from.index < end)
-        from = next(line, from);
-    return from;
+    return walk(line, from, index, std::numeric_limits<qreal>::infinity());
 }
 
 TextRenderer::Cell TextRenderer::next(std::string_view line, Cell cell) const {
-    const char c = line[static_cast<std::size_t>(cell.index)];
-    if (c == '\t') {
-        const qsizetype stop = tablayout::nextTabStop(cell.column);
-        return {cell.index + 1, stop,
-                cell.left + static_cast<qreal>(stop - cell.column) * m_advances[' ']};
+    return walkTo(line, cell, cell.index + 1);
+}
+
+// Walking a line is the one cost that grows with how far right the text is moved, so the loop
+// keeps its cell in registers.
+TextRenderer::Cell TextRenderer::walk(std::string_view line, Cell from, qsizetype index,
+                                      qreal x) const {
+    const qsizetype end = std::min(index, static_cast<qsizetype>(line.size()));
+    const qreal blank = m_advances[' '];
+    qsizetype i = from.index;
+    qsizetype column = from.column;
+    qreal left = from.left;
+    while (i < end) {
+        const auto c = static_cast<unsigned char>(line[static_cast<std::size_t>(i)]);
+        const qsizetype nextColumn = c == '\t' ? tablayout::nextTabStop(column) : column + 1;
+        const qreal right =
+            left + (c == '\t' ? static_cast<qreal>(nextColumn - column) * blank : m_advances[c]);
+        if (right >= x)
+            break;
+        ++i;
+        column = nextColumn;
+        left = right;
     }
-    return {cell.index + 1, cell.column + 1, cell.left + m_advances[static_cast<unsigned char>(c)]};
+    return {i, column, left};
 }
 
 qreal TextRenderer::advance(QChar c) const {

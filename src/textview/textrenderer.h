@@ -85,11 +85,13 @@ private:
 
     PaintedLine laidOut(int index, std::string_view bytes, const QRectF& rect,
                         int horizontalOffset) const;
-    // The first character whose right edge lies right of x; the line's end when there is none.
+    // The first character whose right edge reaches x; the line's end when there is none.
     Cell cellAt(std::string_view line, qreal x) const;
     // The cell at the index, walking on from a cell before it; the line's end at most.
     Cell walkTo(std::string_view line, Cell from, qsizetype index) const;
     Cell next(std::string_view line, Cell cell) const;
+    // Walks on from a cell over the characters before the index whose right edge lies left of x.
+    Cell walk(std::string_view line, Cell from, qsizetype index, qreal x) const;
     qreal advance(QChar c) const;
     // The left edge of a character at or after the first painted one, in the painter's x.
     qreal painterX(const PaintedLine& line, qsizetype column) const;

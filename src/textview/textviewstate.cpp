@@ -1,8 +1,15 @@
 #include "textviewstate.h"
 
 #include <QScrollBar>
-#include <QtMath>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kMaxHorizontalOffset = std::numeric_limits<int>::max() / 2;
+
+} // namespace
 
 TextView::State::State(QAbstractScrollArea& area)
     : area(area) {}
@@ -46,15 +53,17 @@ void TextView::State::scrollToShow(int line) {
         setTopLine(line - (wholeLines - 1));
 }
 
+// A line of hundreds of millions of characters reaches beyond the pixels an int counts; the text
+// then stops moving at that limit rather than overflowing.
 void TextView::State::scrollSidewaysToShow(qreal left, qreal right) {
-    int offset = horizontalOffset;
-    const int rightEdge = qCeil(right);
+    qreal offset = horizontalOffset;
+    const qreal rightEdge = std::ceil(right);
     if (rightEdge - offset > area.viewport()->width())
         offset = rightEdge - area.viewport()->width();
-    const int leftEdge = qFloor(left);
+    const qreal leftEdge = std::floor(left);
     if (leftEdge - offset < renderer.style().leftIndent)
         offset = leftEdge - renderer.style().leftIndent;
-    horizontalOffset = std::max(0, offset);
+    horizontalOffset = static_cast<int>(std::clamp<qreal>(offset, 0, kMaxHorizontalOffset));
 }
 
 // A block's corner may lie past the end of its line, and the block reaches that far; any other
