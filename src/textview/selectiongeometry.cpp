@@ -68,7 +68,7 @@ ColumnSpan SelectionGeometry::streamSpan(int line) const {
 ColumnSpan SelectionGeometry::blockSpan(int line) const {
     const std::string_view bytes = m_store.line(line);
     const auto at = [&](qsizetype column) {
-        return static_cast<int>(tablayout::characterAt(bytes, column, tablayout::Snap::CellStart));
+        return static_cast<int>(tablayout::characterAt(bytes, column));
     };
     return {at(m_leftColumn), at(m_rightColumn), false};
 }

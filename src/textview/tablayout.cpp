@@ -34,31 +34,31 @@ qsizetype displayColumn(std::string_view line, qsizetype index) {
     return column + std::max<qsizetype>(0, index - length);
 }
 
-QString expand(std::string_view line, qsizetype maxColumns) {
+QString expand(std::string_view line, qsizetype maxColumns, qsizetype startColumn) {
     QString text;
     text.reserve(std::min(static_cast<qsizetype>(line.size()), maxColumns));
     for (const char c : line) {
         if (text.size() >= maxColumns)
             break;
-        if (c == '\t')
-            text.append(QString(nextTabStop(text.size()) - text.size(), QLatin1Char(' ')));
-        else
+        if (c == '\t') {
+            const qsizetype column = startColumn + text.size();
+            text.append(QString(nextTabStop(column) - column, QLatin1Char(' ')));
+        } else {
             text.append(ansi::toUnicode(static_cast<unsigned char>(c)));
+        }
     }
     text.truncate(maxColumns);
     return text;
 }
 
-qsizetype characterAt(std::string_view line, qsizetype column, Snap snap) {
+qsizetype characterAt(std::string_view line, qsizetype column) {
     qsizetype start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         const qsizetype end = start + cellWidth(line[i], start);
         if (start >= column)
             return static_cast<qsizetype>(i);
-        if (end > column) {
-            const bool nearerEnd = snap == Snap::CellStart || end - column < column - start;
-            return static_cast<qsizetype>(i) + (nearerEnd ? 1 : 0);
-        }
+        if (end > column)
+            return static_cast<qsizetype>(i) + 1;
         start = end;
     }
     return static_cast<qsizetype>(line.size());

@@ -13,15 +13,12 @@ qsizetype nextTabStop(qsizetype column);
 // The display column at which character `index` of the line starts.
 qsizetype displayColumn(std::string_view line, qsizetype index);
 
-// The line decoded from the book's code page with its tabs expanded, cut after `maxColumns`.
-QString expand(std::string_view line, qsizetype maxColumns);
+// The line decoded from the book's code page with its tabs expanded, cut after `maxColumns`. The
+// line may be the rest of a longer one whose first character stands at `startColumn`.
+QString expand(std::string_view line, qsizetype maxColumns, qsizetype startColumn = 0);
 
-enum class Snap {
-    CellStart, // the first character whose cell starts at or after the column
-    Nearest,   // the character boundary closest to the column
-};
-
-// The character index at a display column; the line's length for a column past its end.
-qsizetype characterAt(std::string_view line, qsizetype column, Snap snap);
+// The first character whose cell starts at or after a display column; the line's length for a
+// column past its end.
+qsizetype characterAt(std::string_view line, qsizetype column);
 
 } // namespace tablayout

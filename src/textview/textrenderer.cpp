@@ -1,5 +1,6 @@
 #include "textrenderer.h"
 
+#include "support/ansi.h"
 #include "textview/linestore.h"
 #include "textview/selectiongeometry.h"
 #include "textview/tablayout.h"
@@ -8,10 +9,9 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 namespace {
-
-constexpr int kCaretWidth = 2;
 
 // Every character shown takes at least a pixel, so a width of w pixels shows at most w + 1 columns;
 // a line of any length costs no more to paint than that.
@@ -30,22 +30,21 @@ QFont designFont() {
     return font;
 }
 
+// The part of a line that falls into the area: its characters from the first one that reaches
+// right of the left indent.
 struct TextRenderer::PaintedLine {
     int index;
     std::string_view bytes;
+    Cell first; // its left edge in the painter's coordinates
     QString shown;
     QRectF rect;
+
+    // Characters past the shown columns lie right of the area, since each takes a column at least.
+    qsizetype shownEnd() const {
+        const qsizetype rest = static_cast<qsizetype>(bytes.size()) - first.index;
+        return first.index + std::min(rest, shown.size());
+    }
 };
-
-namespace {
-
-// Characters past the shown columns lie right of the area, since each takes a column at least.
-int shownCharacters(const auto& line) {
-    return static_cast<int>(
-        std::min<qsizetype>(static_cast<qsizetype>(line.bytes.size()), line.shown.size()));
-}
-
-} // namespace
 
 TextRenderer::TextRenderer(const TextStyle& style)
     : m_metrics(style.font) {
@@ -54,25 +53,30 @@ TextRenderer::TextRenderer(const TextStyle& style)
 
 void TextRenderer::setStyle(const TextStyle& style) {
     m_style = style;
-    m_metrics = QFontMetricsF(style.font);
-    const QFontMetrics whole(style.font);
+    m_font = style.font;
+    m_font.setKerning(false);
+    m_metrics = QFontMetricsF(m_font);
+    for (int byte = 0; byte < 256; ++byte)
+        m_advances[static_cast<std::size_t>(byte)] =
+            m_metrics.horizontalAdvance(ansi::toUnicode(static_cast<unsigned char>(byte)));
+    const QFontMetrics whole(m_font);
     m_lineHeight = std::max(1, whole.height());
     m_ascent = whole.ascent();
 }
 
 void TextRenderer::paint(QPainter& painter, const LineStore& store, int firstLine,
-                         const QRect& area, const LineMarks& marks) const {
+                         const QRect& area, const LineMarks& marks, int horizontalOffset) const {
     paintBackground(painter, area);
     painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.setFont(m_style.font);
+    painter.setClipRect(area.adjusted(m_style.leftIndent, 0, 0, 0), Qt::IntersectClip);
+    painter.setFont(m_font);
     const int shownLines = (area.height() + m_lineHeight - 1) / m_lineHeight;
     const int lastLine = std::min(store.lineCount(), firstLine + shownLines);
     for (int i = std::max(0, firstLine); i < lastLine; ++i) {
-        const std::string_view bytes = store.line(i);
         const int top = area.top() + (i - firstLine) * m_lineHeight;
-        const PaintedLine line{i, bytes, tablayout::expand(bytes, columnsWithin(area.width())),
-                               QRectF(area.left(), top, area.width(), m_lineHeight)};
+        const PaintedLine line =
+            laidOut(i, store.line(i), QRectF(area.left(), top, area.width(), m_lineHeight),
+                    horizontalOffset);
         paintText(painter, line);
         paintSelection(painter, line, marks.selection);
         paintFoundMark(painter, line, marks.found);
@@ -82,35 +86,91 @@ void TextRenderer::paint(QPainter& painter, const LineStore& store, int firstLin
     painter.restore();
 }
 
+qreal TextRenderer::xOf(std::string_view line, int column) const {
+    const Cell end = walkTo(line, {0, 0, static_cast<qreal>(m_style.leftIndent)}, column);
+    const qsizetype blanks = std::max<qsizetype>(0, column - static_cast<qsizetype>(line.size()));
+    return end.left + static_cast<qreal>(blanks) * m_advances[' '];
+}
+
 int TextRenderer::columnAt(std::string_view line, qreal x, PastLineEnd past) const {
-    const QString shown = tablayout::expand(line, columnsWithin(x));
-    // The display column whose left edge is nearest to x: the last one at or left of x, or the
-    // next one when that is as near or nearer.
-    qsizetype nearest = fittingLength(shown, x);
-    if (nearest < shown.size() && textX(shown, nearest + 1) - x <= x - textX(shown, nearest))
-        ++nearest;
-    const int column =
-        static_cast<int>(tablayout::characterAt(line, nearest, tablayout::Snap::Nearest));
-    const qsizetype lineWidth = tablayout::displayColumn(line, static_cast<qsizetype>(line.size()));
-    const qreal endX = textX(shown, lineWidth);
-    if (past == PastLineEnd::Clamp || x <= endX)
-        return column;
-    const qreal blank = m_metrics.horizontalAdvance(QLatin1Char(' '));
-    return static_cast<int>(line.size()) + qRound((x - endX) / blank);
+    const Cell cell = cellAt(line, x);
+    const int length = static_cast<int>(line.size());
+    if (cell.index < length) {
+        const qreal right = next(line, cell).left;
+        return static_cast<int>(cell.index) + (x - cell.left <= right - x ? 0 : 1);
+    }
+    if (past == PastLineEnd::Clamp || x <= cell.left)
+        return length;
+    return length + qRound((x - cell.left) / m_advances[' ']);
 }
 
 qsizetype TextRenderer::fittingLength(const QString& shown, qreal width) const {
-    // Binary search for the longest start of the line whose right edge lies within the width.
-    qsizetype low = 0;
-    qsizetype high = shown.size();
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (textX(shown, middle) <= width)
-            low = middle;
-        else
-            high = middle - 1;
+    qreal right = m_style.leftIndent;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        right += advance(shown[i]);
+        if (right > width)
+            return i;
     }
-    return low;
+    return shown.size();
+}
+
+TextRenderer::PaintedLine TextRenderer::laidOut(int index, std::string_view bytes,
+                                                const QRectF& rect, int horizontalOffset) const {
+    Cell first = cellAt(bytes, m_style.leftIndent + horizontalOffset);
+    first.left += rect.left() - horizontalOffset;
+    // The first character reaches under the indent by less than its own columns.
+    const qsizetype firstColumns = first.index < static_cast<qsizetype>(bytes.size())
+                                       ? next(bytes, first).column - first.column
+                                       : 0;
+    const QString shown =
+        tablayout::expand(bytes.substr(static_cast<std::size_t>(first.index)),
+                          firstColumns + columnsWithin(rect.width()), first.column);
+    return {index, bytes, first, shown, rect};
+}
+
+TextRenderer::Cell TextRenderer::cellAt(std::string_view line, qreal x) const {
+    return walk(line, {0, 0, static_cast<qreal>(m_style.leftIndent)},
+                static_cast<qsizetype>(line.size()), x);
+}
+
+TextRenderer::Cell TextRenderer::walkTo(std::string_view line, Cell from, qsizetype index) const {
+    return walk(line, from, index, std::numeric_limits<qreal>::infinity());
+}
+
+TextRenderer::Cell TextRenderer::next(std::string_view line, Cell cell) const {
+    return walkTo(line, cell, cell.index + 1);
+}
+
+// Walking a line is the one cost that grows with how far right the text is moved, so the loop
+// keeps its cell in registers.
+TextRenderer::Cell TextRenderer::walk(std::string_view line, Cell from, qsizetype index,
+                                      qreal x) const {
+    const qsizetype end = std::min(index, static_cast<qsizetype>(line.size()));
+    const qreal blank = m_advances[' '];
+    qsizetype i = from.index;
+    qsizetype column = from.column;
+    qreal left = from.left;
+    while (i < end) {
+        const auto c = static_cast<unsigned char>(line[static_cast<std::size_t>(i)]);
+        const qsizetype nextColumn = c == '\t' ? tablayout::nextTabStop(column) : column + 1;
+        const qreal right =
+            left + (c == '\t' ? static_cast<qreal>(nextColumn - column) * blank : m_advances[c]);
+        if (right >= x)
+            break;
+        ++i;
+        column = nextColumn;
+        left = right;
+    }
+    return {i, column, left};
+}
+
+qreal TextRenderer::advance(QChar c) const {
+    const std::optional<unsigned char> byte = ansi::fromUnicode(c);
+    return byte ? m_advances[*byte] : m_metrics.horizontalAdvance(c);
+}
+
+qreal TextRenderer::painterX(const PaintedLine& line, qsizetype column) const {
+    return walkTo(line.bytes, line.first, column).left;
 }
 
 void TextRenderer::paintBackground(QPainter& painter, const QRect& area) const {
@@ -119,8 +179,7 @@ void TextRenderer::paintBackground(QPainter& painter, const QRect& area) const {
 
 void TextRenderer::paintText(QPainter& painter, const PaintedLine& line) const {
     painter.setPen(m_style.text);
-    painter.drawText(QPointF(line.rect.left() + m_style.leftIndent, line.rect.top() + m_ascent),
-                     line.shown);
+    painter.drawText(QPointF(line.first.left, line.rect.top() + m_ascent), line.shown);
 }
 
 void TextRenderer::paintSelection(QPainter& painter, const PaintedLine& line,
@@ -143,14 +202,12 @@ void TextRenderer::paintFoundMark(QPainter& painter, const PaintedLine& line,
 void TextRenderer::paintHighlight(QPainter& painter, const PaintedLine& line,
                                   const ColumnSpan& span, const QColor& text,
                                   const QColor& background) const {
-    const auto xOf = [&](int column) {
-        return line.rect.left() + textX(line.shown, tablayout::displayColumn(line.bytes, column));
-    };
-    const int length = shownCharacters(line);
-    const int start = std::clamp(span.start, 0, length);
-    const int end = std::clamp(span.end, start, length);
-    const qreal breakWidth = span.throughBreak ? m_metrics.horizontalAdvance(QLatin1Char(' ')) : 0;
-    const QRectF rect(xOf(start), line.rect.top(), xOf(end) - xOf(start) + breakWidth,
+    const qsizetype end = line.shownEnd();
+    const qsizetype from = std::clamp<qsizetype>(span.start, line.first.index, end);
+    const qsizetype to = std::clamp<qsizetype>(span.end, from, end);
+    const qreal left = painterX(line, from);
+    const qreal breakWidth = span.throughBreak ? m_advances[' '] : 0;
+    const QRectF rect(left, line.rect.top(), painterX(line, to) - left + breakWidth,
                       line.rect.height());
     if (rect.width() <= 0)
         return;
@@ -158,23 +215,14 @@ void TextRenderer::paintHighlight(QPainter& painter, const PaintedLine& line,
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(text);
-    painter.drawText(QPointF(line.rect.left() + m_style.leftIndent, line.rect.top() + m_ascent),
-                     line.shown);
+    painter.drawText(QPointF(line.first.left, line.rect.top() + m_ascent), line.shown);
     painter.restore();
 }
 
 void TextRenderer::paintCaret(QPainter& painter, const PaintedLine& line, int column) const {
-    const int shownColumn = std::min(column, static_cast<int>(line.bytes.size()));
-    if (shownColumn > shownCharacters(line))
+    const qsizetype shownColumn = std::min<qsizetype>(column, line.bytes.size());
+    if (shownColumn < line.first.index || shownColumn > line.shownEnd())
         return;
-    const qsizetype displayColumn = tablayout::displayColumn(line.bytes, shownColumn);
-    const qreal x = line.rect.left() + textX(line.shown, displayColumn);
+    const qreal x = painterX(line, shownColumn);
     painter.fillRect(QRectF(x, line.rect.top(), kCaretWidth, line.rect.height()), m_style.text);
-}
-
-qreal TextRenderer::textX(const QString& shown, qsizetype displayColumn) const {
-    const qsizetype inside = std::min(displayColumn, shown.size());
-    const qreal blanks = static_cast<qreal>(displayColumn - inside);
-    return m_style.leftIndent + m_metrics.horizontalAdvance(shown.left(inside)) +
-           blanks * m_metrics.horizontalAdvance(QLatin1Char(' '));
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -42,22 +43,31 @@ struct LineMarks {
 // Lays out and paints lines of a text on any painter, so the view and the printer show the same.
 // Lines are never wrapped: what does not fit the area's width is cut off (a printer that wraps
 // splits its lines first). Layout is in the pixels of the font's metrics on screen; a printer
-// scales its painter to match.
+// scales its painter to match. A character's width is its own advance, without kerning, so the
+// place of any character is known without shaping the whole line before it.
 class TextRenderer {
 public:
+    static constexpr int kCaretWidth = 2;
+
     explicit TextRenderer(const TextStyle& style = {});
 
     const TextStyle& style() const { return m_style; }
     void setStyle(const TextStyle& style);
     int lineHeight() const { return m_lineHeight; }
 
-    // Paints the background of the area, then the lines from firstLine down that fall into it.
+    // Paints the background of the area, then the lines from firstLine down that fall into it,
+    // their text moved left by horizontalOffset pixels and cut off at the left indent, which
+    // stays blank.
     void paint(QPainter& painter, const LineStore& store, int firstLine, const QRect& area,
-               const LineMarks& marks) const;
+               const LineMarks& marks, int horizontalOffset = 0) const;
 
-    // The character boundary nearest to x, measured from the left edge of the area (indent
-    // included). Past the end of the line it is the line's length, or, to reach columns beyond
-    // the text as a block selection does, one more column for every blank's width.
+    // The left edge of the character at a column, measured from the left edge of the area
+    // (indent included) with the text not moved. Columns past the end of the line are blanks.
+    qreal xOf(std::string_view line, int column) const;
+
+    // The character boundary nearest to x, measured as xOf measures. Past the end of the line
+    // it is the line's length, or, to reach columns beyond the text as a block selection does,
+    // one more column for every blank's width.
     int columnAt(std::string_view line, qreal x, PastLineEnd past = PastLineEnd::Clamp) const;
 
     // How many leading characters of a shown line fit within the width, indent included. A
@@ -66,6 +76,25 @@ public:
 
 private:
     struct PaintedLine;
+    // A character of a line with its display column and the x of its left edge.
+    struct Cell {
+        qsizetype index = 0;
+        qsizetype column = 0;
+        qreal left = 0;
+    };
+
+    PaintedLine laidOut(int index, std::string_view bytes, const QRectF& rect,
+                        int horizontalOffset) const;
+    // The first character whose right edge reaches x; the line's end when there is none.
+    Cell cellAt(std::string_view line, qreal x) const;
+    // The cell at the index, walking on from a cell before it; the line's end at most.
+    Cell walkTo(std::string_view line, Cell from, qsizetype index) const;
+    Cell next(std::string_view line, Cell cell) const;
+    // Walks on from a cell over the characters before the index whose right edge lies left of x.
+    Cell walk(std::string_view line, Cell from, qsizetype index, qreal x) const;
+    qreal advance(QChar c) const;
+    // The left edge of a character at or after the first painted one, in the painter's x.
+    qreal painterX(const PaintedLine& line, qsizetype column) const;
 
     void paintBackground(QPainter& painter, const QRect& area) const;
     void paintText(QPainter& painter, const PaintedLine& line) const;
@@ -77,10 +106,10 @@ private:
                         const QColor& text, const QColor& background) const;
     void paintCaret(QPainter& painter, const PaintedLine& line, int column) const;
 
-    qreal textX(const QString& shown, qsizetype displayColumn) const;
-
     TextStyle m_style;
+    QFont m_font;
     QFontMetricsF m_metrics;
+    std::array<qreal, 256> m_advances{};
     int m_lineHeight = 0;
     int m_ascent = 0;
 };

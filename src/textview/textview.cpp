@@ -45,6 +45,7 @@ void TextView::load(TextBuffer text) {
     d->selection.reset();
     d->found.reset();
     d->drag.reset();
+    d->horizontalOffset = 0;
     d->updateScrollRange();
     d->setTopLine(0);
     viewport()->update();
@@ -129,11 +130,19 @@ void TextView::showFoundMark(const FoundMark& mark, TextPosition caretAfter) {
     d->caret = d->store.clamped(caretAfter);
     d->found = mark;
     d->scrollToShow(mark.line);
+    const std::string_view line = d->store.line(mark.line);
+    d->scrollSidewaysToShow(d->renderer.xOf(line, mark.startColumn),
+                            d->renderer.xOf(line, mark.endColumn));
+    d->followCaret();
     viewport()->update();
 }
 
 std::optional<FoundMark> TextView::foundMark() const {
     return d->found;
+}
+
+int TextView::horizontalOffset() const {
+    return d->horizontalOffset;
 }
 
 bool TextView::isCaretHidden() const {
@@ -184,12 +193,13 @@ void TextView::paintEvent(QPaintEvent*) {
     marks.found = d->found;
     if (!d->caretHidden && hasFocus())
         marks.caret = d->caret;
-    d->renderer.paint(painter, d->store, topLine(), viewport()->rect(), marks);
+    d->renderer.paint(painter, d->store, topLine(), viewport()->rect(), marks, d->horizontalOffset);
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     d->updateScrollRange();
+    d->followCaret();
 }
 
 // The scroll bar counts lines, so the whole page is painted anew rather than moved by pixels. A

@@ -54,6 +54,11 @@ public:
     void showFoundMark(const FoundMark& mark, TextPosition caretAfter);
     std::optional<FoundMark> foundMark() const;
 
+    // How many pixels the text is moved to the left under the fixed left indent, so that the
+    // caret shows on a line wider than the view. It follows every caret move by the least amount
+    // that shows the caret, and is 0 whenever the caret is at column 0.
+    int horizontalOffset() const;
+
     // Appearance.
     bool isCaretHidden() const;
     void setCaretHidden(bool hidden);

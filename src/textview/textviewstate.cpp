@@ -2,6 +2,14 @@
 
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kMaxHorizontalOffset = std::numeric_limits<int>::max() / 2;
+
+} // namespace
 
 TextView::State::State(QAbstractScrollArea& area)
     : area(area) {}
@@ -45,11 +53,38 @@ void TextView::State::scrollToShow(int line) {
         setTopLine(line - (wholeLines - 1));
 }
 
+// A line of hundreds of millions of characters reaches beyond the pixels an int counts; the text
+// then stops moving at that limit rather than overflowing.
+void TextView::State::scrollSidewaysToShow(qreal left, qreal right) {
+    qreal offset = horizontalOffset;
+    const qreal rightEdge = std::ceil(right);
+    if (rightEdge - offset > area.viewport()->width())
+        offset = rightEdge - area.viewport()->width();
+    const qreal leftEdge = std::floor(left);
+    if (leftEdge - offset < renderer.style().leftIndent)
+        offset = leftEdge - renderer.style().leftIndent;
+    horizontalOffset = static_cast<int>(std::clamp<qreal>(offset, 0, kMaxHorizontalOffset));
+}
+
+// A block's corner may lie past the end of its line, and the block reaches that far; any other
+// caret is shown at the end of a shorter line.
+void TextView::State::followCaret() {
+    if (store.lineCount() == 0) {
+        horizontalOffset = 0;
+        return;
+    }
+    const bool inBlock = selection && selection->mode == SelectionMode::Block;
+    const int column = inBlock ? caret.column : store.clamped(caret).column;
+    const qreal x = renderer.xOf(store.line(caret.line), column);
+    scrollSidewaysToShow(x, x + TextRenderer::kCaretWidth);
+}
+
 void TextView::State::placeCaret(TextPosition position) {
     caret = position;
     selection.reset();
     found.reset();
     scrollToShow(caret.line);
+    followCaret();
     area.viewport()->update();
 }
 
@@ -59,6 +94,7 @@ void TextView::State::selectTo(TextPosition anchor, TextPosition to, SelectionMo
     selection = chosen.isEmpty() ? std::nullopt : std::optional(chosen);
     found.reset();
     scrollToShow(caret.line);
+    followCaret();
     area.viewport()->update();
 }
 
@@ -85,5 +121,5 @@ TextPosition TextView::State::positionAt(QPoint point, PastLineEnd past) const {
         return {};
     const int offset = point.y() >= 0 ? point.y() / renderer.lineHeight() : -1;
     const int line = std::clamp(topLine() + offset, 0, store.lineCount() - 1);
-    return {line, renderer.columnAt(store.line(line), point.x(), past)};
+    return {line, renderer.columnAt(store.line(line), point.x() + horizontalOffset, past)};
 }

@@ -22,6 +22,12 @@ struct TextView::State {
     void updateScrollRange();
     // Scrolls by the least amount that shows the line whole.
     void scrollToShow(int line);
+    // Moves the text sideways by the least amount that shows the pixels from left to right of the
+    // unmoved text, the left end first when both do not fit.
+    void scrollSidewaysToShow(qreal left, qreal right);
+    // Moves the text sideways by the least amount that shows the caret; at column 0 that is
+    // no move at all.
+    void followCaret();
 
     // Moves the caret and drops the selection.
     void placeCaret(TextPosition position);
@@ -35,6 +41,7 @@ struct TextView::State {
         style.*part = value;
         renderer.setStyle(style);
         updateScrollRange();
+        followCaret();
         area.viewport()->update();
     }
 
@@ -47,6 +54,8 @@ struct TextView::State {
     TextPosition caret;
     std::optional<TextSelection> selection;
     std::optional<FoundMark> found;
+    // How many pixels the text is moved to the left; there is no scroll bar for it.
+    int horizontalOffset = 0;
     bool caretHidden = true;
     QPointer<QMenu> contextMenu;
 

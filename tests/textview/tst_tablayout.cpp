@@ -2,8 +2,6 @@
 
 #include <QTest>
 
-using tablayout::Snap;
-
 namespace {
 
 std::string_view bytesOf(const QByteArray& line) {
@@ -70,50 +68,52 @@ void TabLayoutTest::displayColumns() {
 void TabLayoutTest::expandedText_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<qsizetype>("maxColumns");
+    QTest::addColumn<qsizetype>("startColumn");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("no tab") << QByteArray("word") << qsizetype(80) << QString("word");
-    QTest::newRow("leading tab") << QByteArray("\tx") << qsizetype(80) << QString("         x");
-    QTest::newRow("tabs between words")
-        << QByteArray("ab\tcd\tef") << qsizetype(80) << QString("ab       cd      ef");
-    QTest::newRow("cut inside a tab") << QByteArray("ab\tcd") << qsizetype(5) << QString("ab   ");
+    QTest::newRow("no tab") << QByteArray("word") << qsizetype(80) << qsizetype(0)
+                            << QString("word");
+    QTest::newRow("leading tab") << QByteArray("\tx") << qsizetype(80) << qsizetype(0)
+                                 << QString("         x");
+    QTest::newRow("tabs between words") << QByteArray("ab\tcd\tef") << qsizetype(80) << qsizetype(0)
+                                        << QString("ab       cd      ef");
+    QTest::newRow("cut inside a tab")
+        << QByteArray("ab\tcd") << qsizetype(5) << qsizetype(0) << QString("ab   ");
     QTest::newRow("code page bytes")
         << QByteArray("\x93"
                       "Caf\xE9\x94\x97")
-        << qsizetype(80) << QString::fromUtf8("\u201CCaf\u00E9\u201D\u2014");
+        << qsizetype(80) << qsizetype(0) << QString::fromUtf8("\u201CCaf\u00E9\u201D\u2014");
+    QTest::newRow("rest of a line, tab before a stop")
+        << QByteArray("\tx") << qsizetype(80) << qsizetype(12) << QString("     x");
+    QTest::newRow("rest of a line, tab at a stop")
+        << QByteArray("c\tx") << qsizetype(80) << qsizetype(16) << QString("c        x");
 }
 
 void TabLayoutTest::expandedText() {
     QFETCH(QByteArray, line);
     QFETCH(qsizetype, maxColumns);
+    QFETCH(qsizetype, startColumn);
     QFETCH(QString, shown);
-    QCOMPARE(tablayout::expand(bytesOf(line), maxColumns), shown);
+    QCOMPARE(tablayout::expand(bytesOf(line), maxColumns, startColumn), shown);
 }
 
 void TabLayoutTest::characterAtColumn_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<qsizetype>("column");
-    QTest::addColumn<Snap>("snap");
     QTest::addColumn<qsizetype>("index");
     const QByteArray tabbed("ab\tcd");
-    QTest::newRow("on a character") << tabbed << qsizetype(1) << Snap::CellStart << qsizetype(1);
-    QTest::newRow("tab start") << tabbed << qsizetype(2) << Snap::CellStart << qsizetype(2);
-    QTest::newRow("inside a tab, cell start")
-        << tabbed << qsizetype(4) << Snap::CellStart << qsizetype(3);
-    QTest::newRow("inside a tab, nearer its start")
-        << tabbed << qsizetype(4) << Snap::Nearest << qsizetype(2);
-    QTest::newRow("inside a tab, nearer its end")
-        << tabbed << qsizetype(7) << Snap::Nearest << qsizetype(3);
-    QTest::newRow("after the tab") << tabbed << qsizetype(9) << Snap::Nearest << qsizetype(3);
-    QTest::newRow("line end") << tabbed << qsizetype(11) << Snap::CellStart << qsizetype(5);
-    QTest::newRow("past the end") << tabbed << qsizetype(40) << Snap::Nearest << qsizetype(5);
+    QTest::newRow("on a character") << tabbed << qsizetype(1) << qsizetype(1);
+    QTest::newRow("tab start") << tabbed << qsizetype(2) << qsizetype(2);
+    QTest::newRow("inside a tab") << tabbed << qsizetype(4) << qsizetype(3);
+    QTest::newRow("after the tab") << tabbed << qsizetype(9) << qsizetype(3);
+    QTest::newRow("line end") << tabbed << qsizetype(11) << qsizetype(5);
+    QTest::newRow("past the end") << tabbed << qsizetype(40) << qsizetype(5);
 }
 
 void TabLayoutTest::characterAtColumn() {
     QFETCH(QByteArray, line);
     QFETCH(qsizetype, column);
-    QFETCH(Snap, snap);
     QFETCH(qsizetype, index);
-    QCOMPARE(tablayout::characterAt(bytesOf(line), column, snap), index);
+    QCOMPARE(tablayout::characterAt(bytesOf(line), column), index);
 }
 
 QTEST_APPLESS_MAIN(TabLayoutTest)

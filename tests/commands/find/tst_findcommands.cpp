@@ -47,6 +47,7 @@ private slots:
     void dialogOffersTheWordAtTheCaret();
     void firstSearchStartsAtTheStartOfTheScope();
     void searchAgainGoesOnAndNeverWraps();
+    void matchPastTheRightEdgeIsShown();
     void backwardFromTheEnd();
     void fromCursor();
     void selectionStaysAndMatchIsNotSelected();
@@ -209,6 +210,25 @@ void FindCommandsTest::searchAgainGoesOnAndNeverWraps() {
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Search string 'river' not found")});
     QCOMPARE(described(m_view->foundMark()), QStringLiteral("4:5-10"));
     QCOMPARE(m_view->caretPosition(), (TextPosition{4, 10}));
+}
+
+// The view is about 45 columns wide; the text moves sideways to show each match.
+void FindCommandsTest::matchPastTheRightEdgeIsShown() {
+    m_view->load(bufferOf("Out past the mill" + QByteArray(125, ' ') + "harbour lights" +
+                          QByteArray(80, ' ') + "harbour"));
+    const auto shownWhole = [&](const FoundMark& mark) {
+        const int left = pointAt(*m_view, mark.line, mark.startColumn).x() - 1;
+        const int right = pointAt(*m_view, mark.line, mark.endColumn).x() - 1;
+        const int offset = m_view->horizontalOffset();
+        return left - offset >= 20 && right - offset <= m_view->viewport()->width();
+    };
+    findAndConfirm(QStringLiteral("harbour"));
+    QCOMPARE(described(m_view->foundMark()), QStringLiteral("0:142-149"));
+    QVERIFY(m_view->horizontalOffset() > 0);
+    QVERIFY(shownWhole(*m_view->foundMark()));
+    run(&FindCommands::searchAgain);
+    QCOMPARE(described(m_view->foundMark()), QStringLiteral("0:236-243"));
+    QVERIFY(shownWhole(*m_view->foundMark()));
 }
 
 void FindCommandsTest::backwardFromTheEnd() {
