@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bookmarks/bookmarkcommands.h"
+#include "library/bookcommands.h"
 #include "library/chaptercommands.h"
 #include "support/programdirectory.h"
 #include "support/readerstate.h"
 
 #include <QWidget>
 
+class PaneSplitter;
 class QFrame;
 class QMenu;
 class QToolButton;
@@ -14,8 +16,8 @@ class QTreeWidget;
 class TextView;
 
 // The reader without its main window: a temporary program directory with real books, the
-// controls that the chapter and bookmark commands work on (the menus with their fixed entries),
-// and the steps of opening a book in the order the window runs them.
+// controls that the book, chapter and bookmark commands work on (the menus with their fixed
+// entries), and those commands.
 class ReaderFixture {
 public:
     // The text view shows exactly `wholeLines` whole lines.
@@ -27,15 +29,20 @@ public:
     // chapter is titled with the archive name.
     void writeBook(const QString& archive, int lineCount) const;
 
-    // Opens a book the way the window does; a failing step ends the opening and its message is
-    // shown. Returns whether every step ran.
+    // Opens a catalog book through its entry's command; a failing step ends the opening and its
+    // message is shown. Returns whether every step ran.
     bool open(const QString& archive);
+
+    // The captions of a menu's entries from a position on, as the menu shows them: it is popped up
+    // to be read, then closed.
+    static QStringList shownCaptions(QMenu* menu, int from);
 
     ProgramDirectory program;
     ReaderState state;
     QWidget window;
     QFrame* toolbar;
     QToolButton* deleteBookmarkButton;
+    PaneSplitter* splitter;
     QTreeWidget* chapterTree;
     TextView* textView;
     QMenu* bookmarksMenu;
@@ -43,4 +50,5 @@ public:
     QMenu* deleteBookmarkMenu;
     ChapterCommands chapters;
     BookmarkCommands bookmarks;
+    BookCommands bookCommands;
 };
