@@ -1,7 +1,8 @@
 // Many bookmarks, through the reader's real window: opening a book with 100,000 of them, adding
-// one and deleting one; showing BOOKMARKS with 10,000, and with 100,000, where filling the menu
-// is Qt's own cost. The book's text is BENCH_SMALL_BOOK (from make-book.py); its bookmark file
-// and the rest of a program directory are made for each run.
+// one and deleting one, before and after BOOKMARKS has been shown; showing BOOKMARKS with 10,000,
+// and with 100,000, where filling the menu is Qt's own cost. The book's text is BENCH_SMALL_BOOK
+// (from make-book.py); its bookmark file and the rest of a program directory are made for each
+// run.
 #include "app/startup.h"
 #include "bookmarks/bookmarkcommands.h"
 
@@ -80,6 +81,17 @@ void addBookmark(MainWindow& window) {
     QApplication::processEvents();
 }
 
+QMenu* bookmarksMenu(const MainWindow& window) {
+    return window.findChild<QMenu*>(QStringLiteral("bookmarksMenu"));
+}
+
+void showBookmarksMenu(const MainWindow& window) {
+    bookmarksMenu(window)->popup(window.geometry().topLeft());
+    QApplication::processEvents();
+}
+
+// The step on the open book of range(0) bookmarks; when range(1) is 1, BOOKMARKS has been shown,
+// and so filled, before.
 template <typename Step> void withOpenBook(benchmark::State& state, Step step) {
     const ProgramWithBookmarks program(state.range(0));
     if (!program.ready()) {
@@ -88,6 +100,10 @@ template <typename Step> void withOpenBook(benchmark::State& state, Step step) {
     }
     const std::unique_ptr<MainWindow> window = shownReader(program);
     openBook(*window);
+    if (state.range(1) == 1) {
+        showBookmarksMenu(*window);
+        bookmarksMenu(*window)->hide();
+    }
     for (auto _ : state)
         step(*window);
 }
@@ -111,7 +127,7 @@ void deleteBookmarkAmongMany(benchmark::State& state) {
 }
 
 // The first showing of BOOKMARKS after the book was opened, painted.
-void showBookmarksMenu(benchmark::State& state) {
+void firstShowOfBookmarksMenu(benchmark::State& state) {
     const ProgramWithBookmarks program(state.range(0));
     if (!program.ready()) {
         state.SkipWithError("the program directory cannot be made (is BENCH_SMALL_BOOK set?)");
@@ -121,12 +137,9 @@ void showBookmarksMenu(benchmark::State& state) {
         state.PauseTiming();
         std::unique_ptr<MainWindow> window = shownReader(program);
         openBook(*window);
-        auto* menu = window->findChild<QMenu*>(QStringLiteral("bookmarksMenu"));
         state.ResumeTiming();
-        menu->popup(window->geometry().topLeft());
-        QApplication::processEvents();
+        showBookmarksMenu(*window);
         state.PauseTiming();
-        menu->hide();
         window.reset();
         state.ResumeTiming();
     }
@@ -134,7 +147,22 @@ void showBookmarksMenu(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(openBookWithBookmarks)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(addBookmarkAmongMany)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(deleteBookmarkAmongMany)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(showBookmarksMenu)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openBookWithBookmarks)
+    ->ArgNames({"bookmarks", "shown"})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(addBookmarkAmongMany)
+    ->ArgNames({"bookmarks", "shown"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(deleteBookmarkAmongMany)
+    ->ArgNames({"bookmarks", "shown"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(firstShowOfBookmarksMenu)
+    ->ArgNames({"bookmarks"})
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
