@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running, testing and benchmarking need,
-# but only those that are missing, so a prepared machine is not touched.
+# Installs the Debian packages that building and running the reader need ("run"), or those and
+# what testing and benchmarking need as well ("test", the default); only those that are missing,
+# so a prepared machine is not touched.
 set -euo pipefail
 
-packages=(
+run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libzip-dev libdeflate-dev libbenchmark-dev
+    qt6-base-dev libzip-dev libdeflate-dev
     fonts-liberation fonts-dejavu-core
+)
+test_packages=(
+    libbenchmark-dev
     zip unzip poppler-utils ripgrep
     cups cups-client printer-driver-cups-pdf
 )
+
+packages=("${run_packages[@]}")
+[ "${1:-test}" = run ] || packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

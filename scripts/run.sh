@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the reader with its books.
+# Installs what running needs, builds the reader, its help viewer and its books (not the tests),
+# and starts the reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/install-deps.sh run
+TARGETS=reader bash scripts/build.sh
 exec build/brindlow

@@ -8,6 +8,7 @@
 #include "textview/textview.h"
 #include "ui/errorreport.h"
 
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 ChapterCommands::ChapterCommands(ReaderState& state, QTreeWidget* chapterTree, TextView* textView,
@@ -18,9 +19,18 @@ ChapterCommands::ChapterCommands(ReaderState& state, QTreeWidget* chapterTree, T
     , m_textView(textView) {
     // The selection, not the current item: the tree makes a node current when it gains the
     // focus without selecting it, and that must not move the text.
-    const auto jump = [this] { runHandler([this] { jumpToSelectedChapter(); }); };
-    connect(m_chapterTree, &QTreeWidget::itemClicked, this, jump);
-    connect(m_chapterTree, &QTreeWidget::itemSelectionChanged, this, jump);
+    connect(m_chapterTree, &QTreeWidget::itemSelectionChanged, this,
+            &ChapterCommands::reportedJumpToSelectedChapter);
+    // Every left click, on a node or on the empty area below them, centres the selected chapter
+    // again; the tree reports clicks on nodes only.
+    m_chapterTree->viewport()->installEventFilter(this);
+}
+
+bool ChapterCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        reportedJumpToSelectedChapter();
+    return QObject::eventFilter(watched, event);
 }
 
 void ChapterCommands::fillChapters() {
@@ -44,6 +54,10 @@ void ChapterCommands::jumpToChapter(int index) {
     if (index < 0 || index >= m_state.chapterLines.size())
         return;
     m_textView->jumpToLine(toInteger(chapterNumberText(m_state.chapterLines[index])));
+}
+
+void ChapterCommands::reportedJumpToSelectedChapter() {
+    runHandler([this] { jumpToSelectedChapter(); });
 }
 
 void ChapterCommands::jumpToSelectedChapter() {

@@ -13,8 +13,8 @@ struct ReaderState;
 class ChapterCommands : public QObject {
     Q_OBJECT
 public:
-    // Follows the tree by itself: a click on a node and every change of the selection jump to
-    // the selected chapter, reporting a bad line number through the error report.
+    // Follows the tree by itself: every left click in the tree and every change of the selection
+    // jump to the selected chapter, reporting a bad line number through the error report.
     ChapterCommands(ReaderState& state, QTreeWidget* chapterTree, TextView* textView,
                     QObject* parent = nullptr);
 
@@ -30,7 +30,11 @@ public:
     // index without a chapter line does nothing.
     void jumpToChapter(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void reportedJumpToSelectedChapter();
     void jumpToSelectedChapter();
 
     ReaderState& m_state;

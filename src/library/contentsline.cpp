@@ -2,7 +2,7 @@
 
 QString chapterTitle(const QString& line) {
     const qsizetype separator = line.indexOf(QLatin1Char('&'));
-    return separator < 0 ? QString() : line.left(separator);
+    return separator < 0 ? QString() : line.left(qMin(separator, kLongestChapterTitle));
 }
 
 QString chapterNumberText(const QString& line) {

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kFieldCount = 7;
 constexpr int kPointsPerInch = 72;
-constexpr int kSizeWhenNotAnInteger = 10;
+// The design size, which a size that is not an integer, or 0, stands for.
+constexpr int kDesignPointSize = 10;
 
 // a * b / c rounded to the nearest integer, halves away from zero, for non-negative a, b and c > 0.
 std::int64_t scaledRounded(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -57,8 +58,8 @@ std::optional<QString> applyFontText(QStringView text, TextFont& font, int pixel
 
     if (!fields[0].isEmpty())
         font.family = fields[0].toString();
-    font.pixelHeight =
-        pixelsFromPoints(parseInteger(fields[1]).value_or(kSizeWhenNotAnInteger), pixelsPerInch);
+    const int points = parseInteger(fields[1]).value_or(0);
+    font.pixelHeight = pixelsFromPoints(points == 0 ? kDesignPointSize : points, pixelsPerInch);
     const auto color = parseColorText(fields[2]);
     if (!color)
         return fields[2].toString();

@@ -31,8 +31,8 @@ int pointsFromPixels(int pixels, int pixelsPerInch);
 QString fontText(const TextFont& font, int pixelsPerInch);
 
 // Applies a font text to the font, field by field: the face name unless empty, the size (10 points
-// when not an integer), the colour, then the styles, cleared first and set for each style field
-// that is not 0. A text that does not have exactly seven fields (a final "," starts no further
-// field) changes nothing. When the colour or a style field is not valid, the fields before it stay
-// applied and the offending field's text is returned.
+// when not an integer or 0), the colour, then the styles, cleared first and set for each style
+// field that is not 0. A text that does not have exactly seven fields (a final "," starts no
+// further field) changes nothing. When the colour or a style field is not valid, the fields before
+// it stay applied and the offending field's text is returned.
 std::optional<QString> applyFontText(QStringView text, TextFont& font, int pixelsPerInch);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Editors that save in UTF-8 may start the file with this mark; it is no part of the first line.
+constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF");
+
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
@@ -73,6 +76,9 @@ QString withoutBreaks(QStringView value) {
 
 IniDocument IniDocument::parse(QByteArrayView bytes) {
     IniDocument document;
+    document.m_byteOrderMark = bytes.startsWith(kUtf8ByteOrderMark);
+    if (document.m_byteOrderMark)
+        bytes = bytes.sliced(kUtf8ByteOrderMark.size());
     document.m_lines =
         splitLines(ansi::decode(std::string_view(bytes.data(), std::size_t(bytes.size()))));
     return document;
@@ -94,7 +100,9 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
     const auto entry = find(section, key);
     if (!entry)
         return std::nullopt;
-    return keyLine(m_lines[entry->line])->value.toString();
+    const QStringView value = keyLine(m_lines[entry->line])->value;
+    const qsizetype nul = value.indexOf(QChar(0));
+    return (nul < 0 ? value : value.first(nul)).toString();
 }
 
 std::optional<qsizetype> IniDocument::insertionPoint(QStringView section) const {
@@ -134,5 +142,6 @@ void IniDocument::setValue(QStringView section, QStringView key, QStringView val
 }
 
 QByteArray IniDocument::toBytes() const {
-    return joinTextLines(m_lines);
+    const QByteArray text = joinTextLines(m_lines);
+    return m_byteOrderMark ? kUtf8ByteOrderMark.toByteArray() + text : text;
 }

@@ -12,12 +12,13 @@
 // comments; lines of no kind the reader knows are kept and otherwise ignored.
 //
 // Setting a value changes one line (or adds the section and the key); every other line stays as it
-// is, byte for byte, and every line ends in CR LF when the text is written out.
+// is, byte for byte, and every line ends in CR LF when the text is written out. A UTF-8 byte-order
+// mark at the start is skipped and written back.
 class IniDocument {
 public:
     static IniDocument parse(QByteArrayView bytes);
 
-    // The value of the first line holding the key in a section of that name.
+    // The value of the first line holding the key in a section of that name, up to its first NUL.
     std::optional<QString> value(QStringView section, QStringView key) const;
 
     // Replaces the value of the key's first line, or adds the key at the end of the first section
@@ -38,4 +39,5 @@ private:
     std::optional<qsizetype> insertionPoint(QStringView section) const;
 
     QStringList m_lines;
+    bool m_byteOrderMark = false;
 };

@@ -9,10 +9,24 @@ enum class LockedDirectory {
     Refuse,       // the directory counts as read-only: nothing is written
 };
 
-// Gives a file new contents without ever leaving it half written: the bytes go to a temporary file
-// beside it, which then takes its place (keeping the old file's permissions).
+// Gives a file new contents and reports whether every byte reached the disk. A symbolic link is
+// followed: the file it names gets the contents.
+//
+// Normally the bytes go to a new temporary file beside the file (".name.XXXXXX", a name no other
+// writer uses), are synced, and the temporary file takes the file's place with the old file's
+// permissions; then the directory is synced. On any failure (a full disk, a file-size limit, an
+// I/O error) the temporary file is removed and the old file stays byte for byte. A process killed
+// on the way leaves the old file or the new one, and at worst its own temporary file beside it,
+// which later writers leave alone since it may belong to a running copy.
 //
 // A file or directory without write bits counts as read-only even for a user (such as root) whom
-// the system would let write it: taking the place of a file would get round its mode. Returns
-// false, having changed nothing, when the file is read-only or cannot be created or written.
+// the system would let write it: taking the place of a file would get round its mode. With
+// LockedDirectory::WriteInPlace, an existing writable file in such a directory is overwritten
+// instead: the new bytes go over the old ones from the start, are synced, and only then is the
+// file cut to the new length. A failed write puts the old bytes back. A process killed on the way
+// leaves a file no shorter than the old one until the new contents are whole: the old file, the
+// new contents followed by the end of the old file when the old one was longer, or the new
+// contents; the system stores a write a page (4 KiB) at a time, so a file of more than a page
+// killed in the middle of the write may also hold the first pages of the new contents over the
+// old file.
 bool replaceFileContents(const QString& path, QByteArrayView bytes, LockedDirectory rule);

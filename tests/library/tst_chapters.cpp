@@ -39,10 +39,12 @@ private Q_SLOTS:
     void emptyContentsFileGivesNoNodes();
     void missingContentsFileEmptiesTree_data();
     void missingContentsFileEmptiesTree();
-    void clickOnSelectedChapterCentresAgain();
+    void clickInTreeCentresSelectedChapter_data();
+    void clickInTreeCentresSelectedChapter();
     void arrowKeysJumpAtEachStep();
     void focusAloneDoesNotJump();
     void indexWithoutLineDoesNothing();
+    void hugeTitleIsCutAndJumps();
 
 private:
     void fill(const QByteArray& contents);
@@ -120,6 +122,10 @@ void TestChapters::splitsContentsLines_data() {
     QTest::newRow("empty line") << ""
                                 << ""
                                 << "";
+    const QString longest(kLongestChapterTitle, QLatin1Char('T'));
+    QTest::newRow("longest title shown whole") << longest + "&3" << longest << "3";
+    QTest::newRow("longer title cut") << longest + "UV&3" << longest << "3";
+    QTest::newRow("number after a long title") << longest + "UV&x1F" << longest << "x1F";
 }
 
 void TestChapters::splitsContentsLines() {
@@ -235,13 +241,28 @@ void TestChapters::missingContentsFileEmptiesTree() {
     QVERIFY(m_state.chapterLines.isEmpty());
 }
 
-void TestChapters::clickOnSelectedChapterCentresAgain() {
+void TestChapters::clickInTreeCentresSelectedChapter_data() {
+    QTest::addColumn<bool>("onNode");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("topLine");
+    QTest::newRow("left click on the selected node") << true << Qt::LeftButton << 85;
+    QTest::newRow("left click below the nodes") << false << Qt::LeftButton << 85;
+    QTest::newRow("right click on the selected node") << true << Qt::RightButton << 600;
+    QTest::newRow("right click below the nodes") << false << Qt::RightButton << 600;
+}
+
+void TestChapters::clickInTreeCentresSelectedChapter() {
+    QFETCH(bool, onNode);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, topLine);
     fill("One&100\r\nTwo&200\r\n");
     QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, nodeRect(0).center());
     QCOMPARE(m_view->topLine(), 85);
     m_view->setTopLine(600);
-    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, nodeRect(0).center());
-    QCOMPARE(m_view->topLine(), 85);
+    const QPoint belowNodes(nodeRect(0).center().x(), m_tree->viewport()->height() - 2);
+    QVERIFY(!m_tree->itemAt(belowNodes));
+    QTest::mouseClick(m_tree->viewport(), button, {}, onNode ? nodeRect(0).center() : belowNodes);
+    QCOMPARE(m_view->topLine(), topLine);
     QCOMPARE(m_view->caretPosition(), (TextPosition{100, 0}));
 }
 
@@ -281,6 +302,15 @@ void TestChapters::indexWithoutLineDoesNothing() {
     QCOMPARE(m_view->caretPosition(), (TextPosition{500, 2}));
     m_chapters->jumpToChapter(0);
     QCOMPARE(m_view->caretPosition(), (TextPosition{100, 0}));
+}
+
+// A contents line of millions of characters neither stalls the tree nor loses its number.
+void TestChapters::hugeTitleIsCutAndJumps() {
+    fill(QByteArray(20'000'000, 'T') + "&400\r\nNext&10\r\n");
+    QCOMPARE(nodeTexts(*m_tree), (QStringList{QString(kLongestChapterTitle, QLatin1Char('T')),
+                                              QStringLiteral("Next")}));
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, nodeRect(0).center());
+    QCOMPARE(m_view->caretPosition().line, 400);
 }
 
 QTEST_MAIN(TestChapters)

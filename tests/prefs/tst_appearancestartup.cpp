@@ -39,6 +39,15 @@ void TestAppearanceStartup::appliesStoredPreferences_data() {
             << "[options]\r\ncontents=" + QByteArray(written) + "\r\n"
             << true << true << QColor(Qt::white) << QColor(Qt::white) << light << courier << none;
     }
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[options]\r\ncontents=clWhite\r\n") << true << true << white
+        << white << light << courier << none;
+    QTest::newRow("a value ends at a NUL")
+        << QByteArray("[options]\r\ncontents=clWhite\0junk\r\n", 34) << true << true << white
+        << white << light << courier << none;
+    QTest::newRow("font of size 0: 10 points")
+        << QByteArray("[options]\r\nfont=Arial,0,clRed,0,0,0,0\r\n") << true << true << sky << sky
+        << light << "Arial, 13 px, #ff0000" << none;
     QTest::newRow("text colour") << QByteArray("[options]\r\ntext=clYellow\r\n") << true << true
                                  << sky << sky << QColor(Qt::yellow) << courier << none;
     QTest::newRow("system colour")

@@ -55,6 +55,11 @@ void TestIniDocument::readsValues_data() {
     QTest::newRow("empty file") << QByteArray() << "defcol" << false << "";
     QTest::newRow("ANSI text") << QByteArray("[options]\r\nfont=Caf\xE9 \x80,10\r\n") << "font"
                                << true << QStringLiteral("Caf\u00E9 \u20AC,10");
+    QTest::newRow("UTF-8 byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[options]\r\ndefcol=0\r\n") << "defcol" << true << "0";
+    QTest::newRow("a value ends at a NUL")
+        << QByteArray("[options]\r\ncontents=clWhite\0junk\r\n", 34) << "contents" << true
+        << "clWhite";
 }
 
 void TestIniDocument::readsValues() {
@@ -115,6 +120,9 @@ void TestIniDocument::setsValues_data() {
     QTest::newRow("line breaks in a value become blanks")
         << QByteArray() << "font"
         << "a\r\nb" << QByteArray("[options]\r\nfont=a  b\r\n");
+    QTest::newRow("the byte-order mark stays, no second section")
+        << QByteArray("\xEF\xBB\xBF[options]\r\ndefcol=1\r\n") << "defcol"
+        << "0" << QByteArray("\xEF\xBB\xBF[options]\r\ndefcol=0\r\n");
     QTest::newRow("characters outside the code page")
         << QByteArray() << "font" << QStringLiteral("Caf\u00E9 \u20AC \u4E2D")
         << QByteArray("[options]\r\nfont=Caf\xE9 \x80 ?\r\n");

@@ -204,6 +204,10 @@ void TestValueTexts::readsFonts_data() {
                                                     << "Arial" << 13 << 0u << 0 << none;
     QTest::newRow("empty size: 10 points") << "Arial,,clBlack,0,0,0,0"
                                            << "Arial" << 13 << 0u << 0 << none;
+    QTest::newRow("size 0: 10 points") << "Arial,0,clBlack,0,0,0,0"
+                                       << "Arial" << 13 << 0u << 0 << none;
+    QTest::newRow("negative size: its magnitude") << "Arial,-12,clBlack,0,0,0,0"
+                                                  << "Arial" << 16 << 0u << 0 << none;
     QTest::newRow("hex size") << "Arial,$C,clBlack,0,0,0,0"
                               << "Arial" << 16 << 0u << 0 << none;
     QTest::newRow("empty face keeps the face")

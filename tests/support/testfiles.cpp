@@ -15,3 +15,11 @@ std::optional<QByteArray> testFileBytes(const QString& path) {
         return std::nullopt;
     return file.readAll();
 }
+
+QByteArray numberedLines(char fill, int size) {
+    QByteArray bytes;
+    for (int line = 0; bytes.size() < size; ++line)
+        bytes +=
+            QByteArray::number(line).rightJustified(6, '0') + ' ' + QByteArray(40, fill) + "\r\n";
+    return bytes.left(size);
+}

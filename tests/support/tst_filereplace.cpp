@@ -1,4 +1,5 @@
 #include "support/filereplace.h"
+#include "support/filesizelimit.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,20 +25,28 @@ ino_t inodeOf(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-// Runs the replacing tool as a user without rights to the directory: as "nobody" when the tests
-// run as root, else as the user running them.
-int replaceAsUser(const QString& path, const QByteArray& bytes) {
+// Runs the replacing tool, set up by prepare in the child before the tool starts; its exit code.
+int replaceInChild(const QString& path, const QByteArray& bytes,
+                   const std::function<void()>& prepare) {
     QProcess tool;
-    if (::geteuid() == 0) {
-        tool.setChildProcessModifier([] {
-            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                ::_exit(3);
-        });
-    }
+    tool.setChildProcessModifier(prepare);
     tool.start(QStringLiteral(REPLACE_FILE_TOOL), {path, QString::fromLatin1(bytes)});
     if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit)
         return -1;
     return tool.exitCode();
+}
+
+// Runs the replacing tool as a user without rights to the directory: as "nobody" when the tests
+// run as root, else as the user running them.
+int replaceAsUser(const QString& path, const QByteArray& bytes) {
+    return replaceInChild(path, bytes, [] {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(3);
+    });
+}
+
+QStringList entriesOf(const QString& directory) {
+    return QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 const QFile::Permissions kReadOnly =
@@ -57,9 +67,15 @@ private Q_SLOTS:
     void replacesAndKeepsPermissions();
     void refusesReadOnlyFile();
     void refusesMissingDirectory();
+    void writesInPlaceWhereDirectoryRefusesNewFiles_data();
     void writesInPlaceWhereDirectoryRefusesNewFiles();
+    void inPlaceCutsLongerOldFile();
     void refusesLockedDirectoryWhenAsked();
     void refusesNewFileWhereDirectoryRefusesIt();
+    void followsSymbolicLink();
+    void leavesOtherWritersTemporaryFiles();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -107,14 +123,36 @@ void TestFileReplace::refusesMissingDirectory() {
     QVERIFY(!QFileInfo::exists(path("missing")));
 }
 
+void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles_data() {
+    QTest::addColumn<bool>("unprivileged");
+    QTest::newRow("by the mode bits, even as root") << false;
+    QTest::newRow("as a user the system refuses") << true;
+}
+
 void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles() {
+    QFETCH(bool, unprivileged);
     writeTestFile(path("a.ini"), "old contents\r\n");
     QVERIFY(QFile::setPermissions(path("a.ini"), kEveryoneWrites));
     const ino_t before = inodeOf(path("a.ini"));
     QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
-    QCOMPARE(replaceAsUser(path("a.ini"), "new\r\n"), 0);
+    if (unprivileged)
+        QCOMPARE(replaceAsUser(path("a.ini"), "new\r\n"), 0);
+    else
+        QVERIFY(replaceFileContents(path("a.ini"), "new\r\n", LockedDirectory::WriteInPlace));
     QCOMPARE(contentsOf(path("a.ini")), QByteArray("new\r\n"));
     QCOMPARE(inodeOf(path("a.ini")), before);
+}
+
+// The new contents go over the old ones, and the old file's end is cut off only after that.
+void TestFileReplace::inPlaceCutsLongerOldFile() {
+    const QByteArray longer = numberedLines('o', 10000);
+    const QByteArray shorter = numberedLines('n', 5000);
+    writeTestFile(path("a.ini"), longer);
+    QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
+    QVERIFY(replaceFileContents(path("a.ini"), shorter, LockedDirectory::WriteInPlace));
+    QCOMPARE(contentsOf(path("a.ini")), shorter);
+    QVERIFY(replaceFileContents(path("a.ini"), longer, LockedDirectory::WriteInPlace));
+    QCOMPARE(contentsOf(path("a.ini")), longer);
 }
 
 // The bookmark files' rule: a read-only directory refuses even an existing writable file.
@@ -129,6 +167,54 @@ void TestFileReplace::refusesNewFileWhereDirectoryRefusesIt() {
     QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
     QCOMPARE(replaceAsUser(path("a.ini"), "new\r\n"), 1);
     QVERIFY(!QFileInfo::exists(path("a.ini")));
+}
+
+// The file the link names gets the contents; the link stays a link.
+void TestFileReplace::followsSymbolicLink() {
+    QVERIFY(QDir(m_dir->path()).mkdir("real"));
+    writeTestFile(path("real/a.ini"), "old\r\n");
+    QVERIFY(QFile::link(path("real/a.ini"), path("a.ini")));
+    QVERIFY(replaceFileContents(path("a.ini"), "new\r\n", LockedDirectory::Refuse));
+    QVERIFY(QFileInfo(path("a.ini")).isSymLink());
+    QCOMPARE(contentsOf(path("real/a.ini")), QByteArray("new\r\n"));
+    QCOMPARE(entriesOf(path("real")), QStringList{"a.ini"});
+}
+
+// A temporary file beside the file may be another running copy's, in the middle of its write.
+void TestFileReplace::leavesOtherWritersTemporaryFiles() {
+    writeTestFile(path("a.ini"), "old\r\n");
+    writeTestFile(path(".a.ini.Xy12Zq"), "another writer's\r\n");
+    QVERIFY(replaceFileContents(path("a.ini"), "new\r\n", LockedDirectory::Refuse));
+    QCOMPARE(contentsOf(path("a.ini")), QByteArray("new\r\n"));
+    QCOMPARE(contentsOf(path(".a.ini.Xy12Zq")), QByteArray("another writer's\r\n"));
+    QCOMPARE(entriesOf(m_dir->path()), (QStringList{".a.ini.Xy12Zq", "a.ini"}));
+}
+
+void TestFileReplace::failedWriteKeepsOldFile_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("new file") << QByteArray() << false;
+    QTest::newRow("replacing") << numberedLines('o', 300) << false;
+    QTest::newRow("in place") << numberedLines('o', 300) << true;
+    QTest::newRow("in place, old file past the limit") << numberedLines('o', 2000) << true;
+}
+
+// Under a file-size limit of 1,024 bytes, 3,000 new bytes cannot all be written: the writer says
+// so, the old bytes stay as they were, and nothing is left beside them.
+void TestFileReplace::failedWriteKeepsOldFile() {
+    QFETCH(QByteArray, old);
+    QFETCH(bool, inPlace);
+    if (!old.isNull())
+        writeTestFile(path("a.ini"), old);
+    if (inPlace)
+        QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
+    const QStringList before = entriesOf(m_dir->path());
+
+    QCOMPARE(
+        replaceInChild(path("a.ini"), numberedLines('n', 3000), [] { FileSizeLimit::apply(1024); }),
+        1);
+    QCOMPARE(testFileBytes(path("a.ini")), old.isNull() ? std::nullopt : std::optional(old));
+    QCOMPARE(entriesOf(m_dir->path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestFileReplace)

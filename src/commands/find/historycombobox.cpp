@@ -1,6 +1,7 @@
 #include "historycombobox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,9 +36,12 @@ void HistoryComboBox::keyPressEvent(QKeyEvent* event) {
     QComboBox::keyPressEvent(event);
 }
 
-// Opening the drop-down does not count as leaving the box.
+// Only the focus moving on to another control of the dialog counts as leaving the box: opening
+// the drop-down (the focus stays here) or the window losing the focus (a window manager may
+// report that for the drop-down too) does not.
 void HistoryComboBox::focusOutEvent(QFocusEvent* event) {
-    if (event->reason() != Qt::PopupFocusReason)
+    const QWidget* next = QApplication::focusWidget();
+    if (next && next != this && !isAncestorOf(next) && window()->isAncestorOf(next))
         moveTextToTop();
     QComboBox::focusOutEvent(event);
 }

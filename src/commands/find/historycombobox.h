@@ -5,7 +5,7 @@
 #include <QComboBox>
 
 // The find dialog's text box: an editable box whose drop-down lists the search history. Enter in
-// the box, or leaving it, moves its text to the top of the list.
+// the box, or leaving it for another control of the dialog, moves its text to the top of the list.
 class HistoryComboBox : public QComboBox {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "support/product.h"
+#include "support/readererror.h"
 #include "support/readerstate.h"
 #include "weblink.h"
 
@@ -47,7 +48,11 @@ void HelpCommands::showHelp() {
         m_viewer->write(kStartTopic.toUtf8() + '\n');
         return;
     }
-    m_viewer->start(viewerProgram(), {m_state.programDirectory + kHelpFileName, kStartTopic});
+    const QString program = viewerProgram();
+    m_viewer->start(program, {m_state.programDirectory + kHelpFileName, kStartTopic});
+    // A viewer that cannot start is a broken installation, not a missing help topic.
+    if (!m_viewer->waitForStarted())
+        throw ReaderError(QStringLiteral("Cannot open file %1").arg(program));
 }
 
 void HelpCommands::showAbout() {

@@ -8,8 +8,8 @@ class QProcess;
 class QWidget;
 
 // The commands of the HELP menu: the help file in the help viewer, the about box and the maker's
-// page of further e-book readers. None of them needs an open book, and none reports a failure:
-// a missing help file is the viewer's to tell, a missing browser the desktop's.
+// page of further e-book readers. None of them needs an open book. A missing help file is the
+// viewer's to tell, a missing browser the desktop's; only a viewer that cannot start is reported.
 class HelpCommands : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +22,8 @@ public:
     void setViewerProgram(const QString& program);
 
     // Opens the help file of the program directory at its start topic. The first call starts the
-    // help viewer; later ones bring the running viewer back to the start topic.
+    // help viewer; later ones bring the running viewer back to the start topic. A viewer that
+    // cannot be started raises "Cannot open file %s" with the viewer's path.
     void showHelp();
     void showAbout();
     void openMoreReadersPage();

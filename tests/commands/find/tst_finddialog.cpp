@@ -2,6 +2,7 @@
 #include "commands/find/searchstore.h"
 #include "finddialogdriver.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,6 +50,8 @@ private slots:
     void historyRules();
     void enterOrLeavingMovesTheTextToTheTop();
     void historyStoredWhenCancelled();
+    void leavingTheWindowIsNotLeavingTheBox_data();
+    void leavingTheWindowIsNotLeavingTheBox();
 
 private:
     QTemporaryDir m_storeDirectory;
@@ -264,6 +267,43 @@ void FindDialogTest::historyStoredWhenCancelled() {
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(searchstore::loadHistory(), QStringList{QStringLiteral("lantern")});
+}
+
+void FindDialogTest::leavingTheWindowIsNotLeavingTheBox_data() {
+    QTest::addColumn<bool>("dropDown");
+    QTest::newRow("drop-down opened with Alt+Down") << true;
+    QTest::newRow("another window activated") << false;
+}
+
+void FindDialogTest::leavingTheWindowIsNotLeavingTheBox() {
+    QFETCH(bool, dropDown);
+    searchstore::saveHistory({QStringLiteral("harbour")});
+    QWidget otherWindow;
+    bool left = false;
+    QStringList entries;
+    FindDialog dialog(SearchOptions{});
+    const FindDialogAnswer answer([&](FindDialog& shown) {
+        auto* box = shown.findChild<QComboBox*>(QStringLiteral("textToFind"));
+        QTest::keyClicks(box, QStringLiteral("lantern"));
+        if (dropDown) {
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            left = QTest::qWaitFor([&] { return box->view()->isVisible(); });
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+        } else {
+            otherWindow.show();
+            otherWindow.activateWindow();
+            left = QTest::qWaitForWindowActive(&otherWindow);
+            shown.activateWindow();
+            left = QTest::qWaitForWindowActive(&shown) && left;
+        }
+        for (int i = 0; i < box->count(); ++i)
+            entries.append(box->itemText(i));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(left);
+    QCOMPARE(entries, QStringList{QStringLiteral("harbour")});
+    QCOMPARE(searchstore::loadHistory(), QStringList{QStringLiteral("harbour")});
 }
 
 QTEST_MAIN(FindDialogTest)

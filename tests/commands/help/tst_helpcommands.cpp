@@ -2,6 +2,7 @@
 #include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "support/readerstate.h"
+#include "ui/errorreport.h"
 #include "urlrecorder.h"
 
 #include <QDir>
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void viewerClosedByUserIsStartedAgain();
     void missingHelpFileIsSilent_data();
     void missingHelpFileIsSilent();
+    void viewerThatCannotStartIsReported_data();
+    void viewerThatCannotStartIsReported();
     void realViewerRunsUntilReaderEnds();
     void allCommandsWorkBeforeABookIsOpened();
 
@@ -135,6 +138,25 @@ void TestHelpCommands::missingHelpFileIsSilent() {
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(viewer()->arguments(), (QStringList{m_state.programDirectory + "brindlow.hlp",
                                                  QStringLiteral("BrindlowE-Reader")}));
+}
+
+void TestHelpCommands::viewerThatCannotStartIsReported_data() {
+    QTest::addColumn<bool>("viewerExists");
+    QTest::newRow("viewer missing") << false;
+    QTest::newRow("viewer not executable") << true;
+}
+
+void TestHelpCommands::viewerThatCannotStartIsReported() {
+    QFETCH(bool, viewerExists);
+    const QString viewerPath = m_state.programDirectory + QStringLiteral("brindlow-help");
+    if (viewerExists)
+        QVERIFY(QFile::setPermissions(viewerPath, QFile::ReadOwner | QFile::WriteOwner));
+    else
+        QVERIFY(QFile::remove(viewerPath));
+    MessageBoxRecorder boxes;
+    runHandler([this] { m_commands->showHelp(); });
+    QCOMPARE(boxes.texts(), QStringList{"Cannot open file " + viewerPath + "."});
+    QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
 }
 
 void TestHelpCommands::realViewerRunsUntilReaderEnds() {

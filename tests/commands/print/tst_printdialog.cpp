@@ -2,6 +2,7 @@
 #include "support/messageboxrecorder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
@@ -208,6 +209,10 @@ void PrintDialogTest::setupChoiceIsUsedForTheRun() {
                   [](QDialog& dialog) { clickButtonLater(dialog, QStringLiteral("Se&tup...")); });
     driver.answer(QStringLiteral("Print Setup"), [&](QDialog& dialog) {
         QVERIFY(qobject_cast<QPrintDialog*>(&dialog));
+        // The file output is the last entry, after whatever printers the machine offers.
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(printers);
+        printers->setCurrentIndex(printers->count() - 1);
         auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(fileName);
         fileName->setText(chosenPath);

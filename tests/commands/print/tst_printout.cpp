@@ -69,6 +69,8 @@ void PrintoutTest::headerAndPageNumberOnEveryPage() {
     const qreal pageRight = kPageWidth - kMargin;
     const qreal averageWidth =
         QFontMetricsF(boldViewFont(*test.view)).averageCharWidth() * kPointsPerScreenPixel;
+    const QList<QList<PdfWord>> firstRows = pdfRows(test.outputPath(), 1);
+    const qreal rowPitch = firstRows[3].first().box.bottom() - firstRows[2].first().box.bottom();
     QList<int> printed;
     for (int page = 1; page <= pages; ++page) {
         const QList<QList<PdfWord>> rows = pdfRows(test.outputPath(), page);
@@ -76,7 +78,9 @@ void PrintoutTest::headerAndPageNumberOnEveryPage() {
         QCOMPARE(texts(rows.first()), (QStringList{"<Unknown>", "Page", pageNumber}));
         QVERIFY(qAbs(rows.first().first().box.left() - kMargin) < 1);
         QVERIFY(qAbs(rows.first().last().box.right() - (pageRight - averageWidth)) < 1);
-        QVERIFY(rows[1].first().box.top() >= rows.first().first().box.bottom());
+        // The header takes a whole line: the baselines (the boxes' bottoms) of the header and
+        // the first text row are a row apart. Glyph boxes may be taller than a row.
+        QVERIFY(rows[1].first().box.bottom() - rows.first().first().box.bottom() >= rowPitch - 0.5);
         for (const QList<PdfWord>& row : rows.mid(1)) {
             QCOMPARE(row.size(), 2);
             printed.append(row[1].text.toInt());
