@@ -80,12 +80,3 @@ bool ReaderFixture::open(const QString& archive) {
     const QString title = findBookByArchiveName(archive)->title;
     return runHandler([this, &title] { bookCommands.openBook(title); });
 }
-
-QStringList ReaderFixture::shownCaptions(QMenu* menu, int from) {
-    menu->popup(QPoint(10, 10));
-    QStringList captions;
-    for (const QAction* entry : menu->actions().mid(from))
-        captions.append(entry->text());
-    menu->hide();
-    return captions;
-}

@@ -33,10 +33,6 @@ public:
     // message is shown. Returns whether every step ran.
     bool open(const QString& archive);
 
-    // The captions of a menu's entries from a position on, as the menu shows them: it is popped up
-    // to be read, then closed.
-    static QStringList shownCaptions(QMenu* menu, int from);
-
     ProgramDirectory program;
     ReaderState state;
     QWidget window;

@@ -3,6 +3,7 @@
 #include "inputboxdriver.h"
 #include "readerfixture.h"
 #include "support/messageboxrecorder.h"
+#include "support/shownmenu.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
@@ -26,10 +27,6 @@ QStringList captionsOf(const QMenu* menu, int from) {
     for (const QAction* entry : menu->actions().mid(from))
         captions.append(entry->text());
     return captions;
-}
-
-QStringList shownCaptions(QMenu* menu, int from) {
-    return ReaderFixture::shownCaptions(menu, from);
 }
 
 // Chooses an entry of a popped-up menu with the mouse.

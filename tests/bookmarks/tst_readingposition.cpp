@@ -1,6 +1,7 @@
 #include "inputboxdriver.h"
 #include "readerfixture.h"
 #include "support/messageboxrecorder.h"
+#include "support/shownmenu.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
@@ -21,7 +22,7 @@ const QString kMoths = QStringLiteral("lmoth.zip");
 const QString kCinder = QStringLiteral("cindr.zip");
 
 QStringList listedBookmarks(QMenu* menu) {
-    return ReaderFixture::shownCaptions(menu, 3);
+    return shownCaptions(menu, 3);
 }
 
 // Closes the way the main window does: the position is saved, and a failure keeps it open.
@@ -185,7 +186,7 @@ void TestReadingPosition::zeroByteFileStaysEmptyUntilAdd() {
     }
     QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray(";30\r\n30;First\r\n"));
     QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), QStringList{"First"});
-    QCOMPARE(ReaderFixture::shownCaptions(m_reader->textContextMenu, 5), QStringList{"First"});
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), QStringList{"First"});
     m_reader->textView->setTopLine(0);
     m_reader->bookmarksMenu->actions().at(3)->trigger();
     QCOMPARE(m_reader->textView->caretPosition().line, 30);
@@ -345,7 +346,7 @@ void TestReadingPosition::loadErrorsStopOpening() {
     m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
     QVERIFY(m_reader->open(kGalva));
     QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), QStringList{"Start"});
-    QCOMPARE(ReaderFixture::shownCaptions(m_reader->textContextMenu, 5), QStringList{"Start"});
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), QStringList{"Start"});
     m_reader->textView->setTopLine(250);
 
     QVERIFY(!m_reader->open(kMoths));
@@ -354,9 +355,9 @@ void TestReadingPosition::loadErrorsStopOpening() {
     QCOMPARE(m_reader->state.bookmarkLines, lines);
     QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kMoths);
     QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), listed);
-    QCOMPARE(ReaderFixture::shownCaptions(m_reader->textContextMenu, 5), listed);
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), listed);
     m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
-    QCOMPARE(ReaderFixture::shownCaptions(m_reader->deleteBookmarkMenu, 0), listed);
+    QCOMPARE(shownCaptions(m_reader->deleteBookmarkMenu, 0), listed);
     if (!listed.isEmpty()) {
         m_reader->bookmarksMenu->actions().at(3)->trigger();
         QCOMPARE(m_reader->textView->caretPosition().line, 8);

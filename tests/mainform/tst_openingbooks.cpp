@@ -2,6 +2,7 @@
 #include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
+#include "support/shownmenu.h"
 #include "textview/textview.h"
 #include "ui/panesplitter.h"
 
@@ -112,11 +113,7 @@ void TestBookOpening::damageGalva(const QString& damage) const {
 }
 
 QStringList TestBookOpening::shownBookmarks() const {
-    QMenu* bookmarks = menu("bookmarksMenu");
-    bookmarks->popup(QPoint(10, 10));
-    QStringList captions = captionsOf(bookmarks).mid(3);
-    bookmarks->hide();
-    return captions;
+    return shownCaptions(menu("bookmarksMenu"), 3);
 }
 
 QAction* TestBookOpening::entry(const QString& caption) const {
