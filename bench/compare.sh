@@ -139,3 +139,42 @@ print(f"open is {pte_ms / open_ms:.1f} x faster than QPlainTextEdit (goal: at le
 print(f"memory growth: peak {peak_mb / text_mb:.2f} x the text, kept {kept_mb / text_mb:.2f} x; "
       f"QPlainTextEdit peak {pte_peak_mb / text_mb:.2f} x")
 PY
+
+# Many bookmarks: each figure against the limit the design sets for it. Showing a menu of
+# 100,000 entries is Qt's own cost (it scans a menu's whole list at every insertion): reported,
+# with no limit, from a single run.
+[ -x "$build/bench/bench_bookmarks" ] || { echo "missing $build/bench/bench_bookmarks" >&2; exit 1; }
+echo "Timing many bookmarks ($runs runs each)..." >&2
+"$build/bench/bench_bookmarks" --benchmark_filter='shown:0$|bookmarks:10000$' \
+    --benchmark_repetitions="$runs" --benchmark_format=json 2>/dev/null >"$results.bookmarks.json"
+# Each of these fills a menu of 100,000 entries first: one run.
+"$build/bench/bench_bookmarks" --benchmark_filter='shown:1$|bookmarks:100000$' \
+    --benchmark_format=json 2>/dev/null >"$results.shown.json"
+python3 - "$results.bookmarks.json" "$results.shown.json" <<'PY'
+import json, statistics, sys
+
+def median_ms(name):
+    path = sys.argv[2] if name.endswith(("shown:1", "bookmarks:100000")) else sys.argv[1]
+    runs = [b for b in json.load(open(path))["benchmarks"]
+            if b.get("run_name") == name and b.get("run_type") == "iteration"]
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    return statistics.median(b["real_time"] * scale[b["time_unit"]] for b in runs)
+
+rows = [
+    ("open book, 100,000 bookmarks", "openBookWithBookmarks/bookmarks:100000/shown:0", 1000),
+    ("Add, 100,000 bookmarks", "addBookmarkAmongMany/bookmarks:100000/shown:0", 1000),
+    ("Add, 100,000, BOOKMARKS shown", "addBookmarkAmongMany/bookmarks:100000/shown:1", 1000),
+    ("Delete, 100,000 bookmarks", "deleteBookmarkAmongMany/bookmarks:100000/shown:0", 1000),
+    ("Delete, 100,000, BOOKMARKS shown", "deleteBookmarkAmongMany/bookmarks:100000/shown:1", 1000),
+    ("show BOOKMARKS, 10,000", "firstShowOfBookmarksMenu/bookmarks:10000", 500),
+]
+print()
+print(f"{'goal':32} {'ours':>12} {'limit':>12} {'ratio':>8} {'goal':>8}  result")
+for goal, name, limit_ms in rows:
+    ours = median_ms(name)
+    ratio = ours / limit_ms
+    verdict = "PASS" if ratio <= 1 else "MISS"
+    print(f"{goal:32} {ours:>9.1f} ms {limit_ms:>9.1f} ms {ratio:8.3f} {'<= 1':>8}  {verdict}")
+qt_ms = median_ms("firstShowOfBookmarksMenu/bookmarks:100000")
+print(f"show BOOKMARKS, 100,000: {qt_ms / 1000:.1f} s, Qt's own cost of filling a menu (no limit)")
+PY

@@ -1,5 +1,6 @@
 #include "bookmarkcommands.h"
 
+#include "bookmarks/bookmarkentrylist.h"
 #include "bookmarks/bookmarklines.h"
 #include "support/bookfiles.h"
 #include "support/integer.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -23,7 +25,9 @@ BookmarkCommands::BookmarkCommands(ReaderState& state, const BookmarkControls& c
                                    QObject* parent)
     : QObject(parent)
     , m_state(state)
-    , m_controls(controls) {}
+    , m_controls(controls) {
+    createEntryLists();
+}
 
 // The lines are the open book's only once an opening has loaded them for the current archive.
 bool BookmarkCommands::holdsOpenBook() const {
@@ -40,6 +44,7 @@ void BookmarkCommands::savePosition() {
     const QStringList lines = withPosition(m_state.bookmarkLines, m_controls.textView->topLine());
     saveTextLines(bookmarkFilePath(), lines);
     m_state.bookmarkLines = lines;
+    rebuildBookmarkMenus();
 }
 
 void BookmarkCommands::resetView() {
@@ -49,19 +54,18 @@ void BookmarkCommands::resetView() {
 // A book without a bookmark file keeps the position line of the book that was left (or ";0"
 // before the first), and that line is then its own: a bookmark added now writes it unchanged.
 void BookmarkCommands::loadPosition() {
-    QStringList& lines = m_state.bookmarkLines;
+    const auto relist = qScopeGuard([this] { rebuildBookmarkMenus(); });
     // Cut down to the position line, the lines are no book's until this one's are in.
     m_linesArchive.clear();
-    if (lines.size() > 1)
-        lines.resize(1);
+    m_state.bookmarkLines = carriedPositionLine(m_state.bookmarkLines);
     const QString path = bookmarkFilePath();
     const bool hasFile = QFileInfo::exists(path);
     if (hasFile)
-        lines = loadTextLines(path);
+        m_state.bookmarkLines = loadTextLines(path);
     m_linesArchive = m_state.currentArchive;
     if (!hasFile)
         return;
-    for (const QString& number : positionNumberTexts(lines))
+    for (const QString& number : positionNumberTexts(m_state.bookmarkLines))
         m_controls.textView->setCaretLine(toInteger(number));
 }
 
@@ -71,16 +75,20 @@ void BookmarkCommands::addBookmark() {
     const std::optional<QString> entered = askBookmarkText();
     if (!entered)
         return;
-    const QString text = trimmedBookmarkText(*entered);
+    const QString text = storedBookmarkText(*entered);
     if (const std::optional<QString> problem = bookmarkTextProblem(text)) {
         showPlainMessage(*problem);
         return;
     }
+    const int topLine = m_controls.textView->topLine();
     QStringList lines = m_state.bookmarkLines;
-    lines.append(bookmarkLine(m_controls.textView->topLine(), text));
+    if (lines.isEmpty())
+        lines.append(positionLine(topLine));
+    lines.append(bookmarkLine(topLine, text));
     saveTextLines(bookmarkFilePath(), lines);
-    m_state.bookmarkLines = lines;
-    rebuildBookmarkMenus();
+    m_state.bookmarkLines = std::move(lines);
+    for (BookmarkEntryList* list : entryLists())
+        list->linesAppended();
 }
 
 // The input box opens in the middle of the screen, whatever the window's place.
@@ -107,7 +115,8 @@ void BookmarkCommands::goToBookmark(int line) {
 void BookmarkCommands::deleteBookmark(int line) {
     if (line < 1 || line >= m_state.bookmarkLines.size())
         return;
-    removeEntry(BookmarkMenu::TextContext, line);
-    removeEntry(BookmarkMenu::Bookmarks, line);
     m_state.bookmarkLines.removeAt(line);
+    m_bookmarksEntries->lineRemoved(line);
+    m_textContextEntries->lineRemoved(line);
+    m_deleteListEntries->linesReplacedByChoice();
 }

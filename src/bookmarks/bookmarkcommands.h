@@ -1,10 +1,11 @@
 #pragma once
 
-#include "bookmarks/bookmarkentries.h"
-
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <optional>
 
+class BookmarkEntryList;
 class QMenu;
 class QWidget;
 class TextView;
@@ -28,7 +29,7 @@ enum class DeleteOrigin {
 };
 
 // The reading position and the bookmarks of the open book: its bookmark file, the lines it holds
-// and the menus that list them.
+// and the menus that list them. Whenever the lines change, the menus follow them.
 //
 // The bookmark lines are only ever written into the file of the book they were read for. When an
 // opening fails after the current archive has changed, the lines still belong to the book that
@@ -48,16 +49,16 @@ public:
     // Puts the caret on line 0 of the text still shown, before another book's text comes in.
     void resetView();
     // Cuts the lines to the position line, then reads the current archive's bookmark file when
-    // there is one and brings each remembered line into view in turn.
+    // there is one and brings each remembered line into view in turn. Only a position line is
+    // carried into a book without a file: when line 0 is a bookmark, the book starts from ";0".
+    // Also when reading fails, the menus list the lines that are left.
     void loadPosition();
-    // Lists lines 1 onwards in BOOKMARKS and in the text view's popup.
-    void rebuildBookmarkMenus();
 
     // Asks for a name and adds a bookmark at the top line, writing the file whole (the position
-    // line as it stands). When the write fails nothing is added: the lines, the menus and the file
-    // stay as they were.
+    // line as it stands; an empty list first gets one, so that the bookmark is listed). When the
+    // write fails nothing is added: the lines, the menus and the file stay as they were.
     void addBookmark();
-    // Fills the delete list and pops it up; from the toolbar BOOKMARKS is rebuilt first.
+    // Pops up the delete list, which lists the lines as they are.
     void chooseBookmarkToDelete(DeleteOrigin origin);
     // Puts the caret on the line that bookmark line `line` names, scrolling as little as shows
     // it. A bookmark line that no longer exists does nothing; a number that is not an integer
@@ -72,12 +73,16 @@ private:
     QString bookmarkFilePath() const;
     std::optional<QString> askBookmarkText() const;
     QPoint deleteListPoint(DeleteOrigin origin) const;
-    QMenu* menu(BookmarkMenu which) const;
-    void refillMenu(BookmarkMenu which);
-    void removeEntry(BookmarkMenu which, int line);
+    void createEntryLists();
+    QList<BookmarkEntryList*> entryLists() const;
+    // Any line may have changed: every menu lists the lines anew before it next shows.
+    void rebuildBookmarkMenus();
 
     ReaderState& m_state;
     BookmarkControls m_controls;
+    BookmarkEntryList* m_bookmarksEntries = nullptr;
+    BookmarkEntryList* m_textContextEntries = nullptr;
+    BookmarkEntryList* m_deleteListEntries = nullptr;
     // The archive whose bookmark file the lines hold; empty while they belong to no book.
     QString m_linesArchive;
 };

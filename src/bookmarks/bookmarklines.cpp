@@ -2,6 +2,8 @@
 
 #include "support/ansi.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar kSeparator = u';';
@@ -10,19 +12,33 @@ bool isTrimmed(QChar c) {
     return c.unicode() <= 32;
 }
 
+bool breaksLine(QChar c) {
+    return c == u'\0' || c == u'\r' || c == u'\n';
+}
+
 } // namespace
 
 bool isPositionLine(const QString& line) {
     return line.startsWith(kSeparator);
 }
 
+QString positionLine(int topLine) {
+    return kSeparator + QString::number(topLine);
+}
+
 QStringList withPosition(QStringList lines, int topLine) {
-    const QString position = kSeparator + QString::number(topLine);
+    const QString position = positionLine(topLine);
     for (QString& line : lines) {
         if (isPositionLine(line))
             line = position;
     }
     return lines;
+}
+
+QStringList carriedPositionLine(const QStringList& lines) {
+    if (lines.isEmpty())
+        return {};
+    return {isPositionLine(lines.first()) ? lines.first() : positionLine(0)};
 }
 
 QStringList positionNumberTexts(const QStringList& lines) {
@@ -47,7 +63,7 @@ QString bookmarkLine(int topLine, const QString& text) {
     return QString::number(topLine) + kSeparator + text;
 }
 
-QString trimmedBookmarkText(const QString& entered) {
+QString storedBookmarkText(const QString& entered) {
     const QByteArray bytes = ansi::encode(entered);
     QString text = ansi::decode(std::string_view(bytes.constData(), bytes.size()));
     qsizetype begin = 0;
@@ -56,7 +72,9 @@ QString trimmedBookmarkText(const QString& entered) {
         ++begin;
     while (end > begin && isTrimmed(text[end - 1]))
         --end;
-    return text.sliced(begin, end - begin);
+    text = text.sliced(begin, end - begin);
+    std::replace_if(text.begin(), text.end(), breaksLine, QChar(u' '));
+    return text;
 }
 
 std::optional<QString> bookmarkTextProblem(const QString& text) {

@@ -49,30 +49,58 @@ void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
 }
 
 // The steps run in this order, each relying on those before it; a failing step ends the opening.
+// Loading the position also lists the new book's bookmarks in the menus.
 void BookCommands::openBook(const QString& title) {
     m_bookmarks->savePosition();
+    FirstMember member = readBook(title);
+    showBookText(std::move(member), title);
+    m_bookmarks->loadPosition();
+    m_state.bookOpened = true;
+}
+
+// Until the new text is shown, a failure puts back the book that is shown: its archive, caption,
+// pane width, chapters and place in the text. Every command then goes on working on the book the
+// user sees, and its position is saved when it is left.
+FirstMember BookCommands::readBook(const QString& title) {
+    auto putBack = qScopeGuard([this, shown = shownBook()] { restore(shown); });
     m_bookmarks->resetView();
     if (const CatalogRow* row = findBookByTitle(title)) {
         m_splitter->setPosition(row->splitterPosition);
         m_state.currentArchive = row->archiveName;
     }
     m_chapters->fillChapters();
-    loadBookText(title);
-    m_bookmarks->loadPosition();
-    m_bookmarks->rebuildBookmarkMenus();
-    m_state.bookOpened = true;
-}
-
-// Once the archive's directory has been read, whatever extracting the text comes to, the window
-// caption names the chosen entry.
-void BookCommands::loadBookText(const QString& title) {
     const QString archivePath = m_state.booksDirectory() + m_state.currentArchive;
     FirstMember member = readFirstMember(archivePath);
     raiseArchiveError(member, archivePath);
-    const auto showCaption = qScopeGuard([this, &title] { m_window->setWindowTitle(title); });
     raiseMemberError(member, archivePath);
+    putBack.dismiss();
+    return member;
+}
+
+// A member that yielded no text leaves the text shown as it is; the caption names the chosen
+// entry all the same.
+void BookCommands::showBookText(FirstMember member, const QString& title) {
     if (member.status == ArchiveStatus::UnknownMethod)
         showZipError(m_window);
     if (member.status == ArchiveStatus::Extracted)
         m_textView->load(std::move(member.text));
+    m_window->setWindowTitle(title);
+}
+
+BookCommands::ShownBook BookCommands::shownBook() const {
+    return {.archive = m_state.currentArchive,
+            .caption = m_window->windowTitle(),
+            .splitterPosition = m_splitter->position(),
+            .chapterLines = m_state.chapterLines,
+            .caret = m_textView->caretPosition(),
+            .topLine = m_textView->topLine()};
+}
+
+void BookCommands::restore(const ShownBook& shown) {
+    m_state.currentArchive = shown.archive;
+    m_window->setWindowTitle(shown.caption);
+    m_splitter->setPosition(shown.splitterPosition);
+    m_chapters->showChapters(shown.chapterLines);
+    m_textView->setCaretPosition(shown.caret);
+    m_textView->setTopLine(shown.topLine);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "library/bookarchive.h"
+#include "textview/textposition.h"
+
 #include <QObject>
+#include <QStringList>
 
 class BookmarkCommands;
 class ChapterCommands;
@@ -23,11 +27,25 @@ public:
     // directory. A missing files list raises "Cannot open file %s".
     void buildBookEntries(const QList<QMenu*>& menus);
 
-    // Opens the book whose entry has this caption. Steps done before a failure stay done.
+    // Opens the book whose entry has this caption. A failure before the new text is shown leaves
+    // the book shown as it was; after that, steps done before a failure stay done.
     void openBook(const QString& title);
 
 private:
-    void loadBookText(const QString& title);
+    // What the window shows of the open book, put back when an opening fails early.
+    struct ShownBook {
+        QString archive;
+        QString caption;
+        int splitterPosition = 0;
+        QStringList chapterLines;
+        TextPosition caret;
+        int topLine = 0;
+    };
+
+    FirstMember readBook(const QString& title);
+    void showBookText(FirstMember member, const QString& title);
+    ShownBook shownBook() const;
+    void restore(const ShownBook& shown);
 
     ReaderState& m_state;
     QWidget* m_window;

@@ -36,9 +36,13 @@ bool ChapterCommands::eventFilter(QObject* watched, QEvent* event) {
 void ChapterCommands::fillChapters() {
     m_chapterTree->clear();
     m_state.chapterLines.clear();
-    m_state.chapterLines = loadTextLines(
-        bookFilePath(m_state.booksDirectory(), m_state.currentArchive, QLatin1String("txt")));
+    showChapters(loadTextLines(
+        bookFilePath(m_state.booksDirectory(), m_state.currentArchive, QLatin1String("txt"))));
+}
 
+void ChapterCommands::showChapters(const QStringList& lines) {
+    m_chapterTree->clear();
+    m_state.chapterLines = lines;
     QList<QTreeWidgetItem*> nodes;
     nodes.reserve(m_state.chapterLines.size());
     for (const QString& line : std::as_const(m_state.chapterLines))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class QTreeWidget;
 class TextView;
@@ -21,6 +22,8 @@ public:
     // and adds one node per line. Selects no node. A missing or unreadable file raises
     // "Cannot open file %s" and leaves both empty.
     void fillChapters();
+    // Shows these chapter lines, one node each, as filling does.
+    void showChapters(const QStringList& lines);
 
     // Moves the caret to column 0 of the chapter's first line and centres it, keeping the focus
     // where it is. A number text that is not an integer raises its error and nothing moves; an

@@ -1,6 +1,7 @@
 #include "inputboxdriver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,9 +10,10 @@
 #include <QScreen>
 #include <QTest>
 
-InputBoxDriver::InputBoxDriver(QString text, Answer answer)
+InputBoxDriver::InputBoxDriver(QString text, Answer answer, Entry entry)
     : m_text(std::move(text))
-    , m_answer(answer) {
+    , m_answer(answer)
+    , m_entry(entry) {
     connect(&m_poll, &QTimer::timeout, this, &InputBoxDriver::answerOpenBox);
     m_poll.start(5);
 }
@@ -29,9 +31,7 @@ void InputBoxDriver::answerOpenBox() {
     m_centred = qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4;
 
     auto* edit = box->findChild<QLineEdit*>();
-    // Key by key, with characters that no key of the test keyboard produces among them.
-    for (const QChar c : std::as_const(m_text))
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    enter(edit);
     m_editText = edit->text();
     switch (m_answer) {
     case Answer::OkButton:
@@ -45,4 +45,15 @@ void InputBoxDriver::answerOpenBox() {
         QTest::keyClick(edit, Qt::Key_Escape);
         break;
     }
+}
+
+void InputBoxDriver::enter(QWidget* edit) const {
+    if (m_entry == Entry::Pasted) {
+        QGuiApplication::clipboard()->setText(m_text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    // Key by key, with characters that no key of the test keyboard produces among them.
+    for (const QChar c : std::as_const(m_text))
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }

@@ -5,13 +5,16 @@
 #include <QTimer>
 
 // Answers the input boxes that open while it lives, as a user would: types the text into the
-// box's edit, then presses OK, Enter or Esc. Records what each box showed.
+// box's edit or pastes it there from the clipboard, then presses OK, Enter or Esc. Records what
+// each box showed.
 class InputBoxDriver : public QObject {
     Q_OBJECT
 public:
     enum class Answer { OkButton, Enter, Escape };
+    enum class Entry { Typed, Pasted };
 
-    explicit InputBoxDriver(QString text, Answer answer = Answer::OkButton);
+    explicit InputBoxDriver(QString text, Answer answer = Answer::OkButton,
+                            Entry entry = Entry::Typed);
 
     int shownCount() const { return m_shownCount; }
     QString title() const { return m_title; }
@@ -23,9 +26,11 @@ public:
 
 private:
     void answerOpenBox();
+    void enter(QWidget* edit) const;
 
     QString m_text;
     Answer m_answer;
+    Entry m_entry;
     QTimer m_poll;
     int m_shownCount = 0;
     QString m_title;

@@ -1,13 +1,12 @@
 #include "readerfixture.h"
 
-#include "library/bookarchive.h"
-#include "library/booktext.h"
+#include "library/catalog.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
+#include "ui/panesplitter.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -36,8 +35,9 @@ QMenu* menuWith(QWidget* parent, const QString& name, const QStringList& fixedEn
 ReaderFixture::ReaderFixture(int wholeLines)
     : toolbar(new QFrame(&window))
     , deleteBookmarkButton(new QToolButton(toolbar))
-    , chapterTree(new QTreeWidget(&window))
-    , textView(new TextView(&window))
+    , splitter(new PaneSplitter(&window))
+    , chapterTree(new QTreeWidget(splitter))
+    , textView(new TextView(splitter))
     , bookmarksMenu(menuWith(&window, QStringLiteral("bookmarksMenu"),
                              {"&Add  bookmark", "&Delete  bookmark", "-"}))
     , textContextMenu(menuWith(&window, QStringLiteral("textContextMenu"),
@@ -50,7 +50,8 @@ ReaderFixture::ReaderFixture(int wholeLines)
                         .deleteBookmarkMenu = deleteBookmarkMenu,
                         .window = &window,
                         .toolbar = toolbar,
-                        .deleteBookmarkButton = deleteBookmarkButton}) {
+                        .deleteBookmarkButton = deleteBookmarkButton})
+    , bookCommands(state, &window, splitter, textView, &chapters, &bookmarks) {
     state.programDirectory = program.path() + QLatin1Char('/');
     toolbar->setFixedHeight(kToolbarHeight);
     deleteBookmarkButton->setGeometry(kDeleteButtonLeft, 2, 26, 26);
@@ -60,10 +61,10 @@ ReaderFixture::ReaderFixture(int wholeLines)
     auto* column = new QVBoxLayout(&window);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(toolbar);
-    auto* panes = new QHBoxLayout;
-    panes->addWidget(chapterTree);
-    panes->addWidget(textView, 1);
-    column->addLayout(panes);
+    splitter->addWidget(chapterTree);
+    splitter->addWidget(textView);
+    splitter->setStretchFactor(1, 1);
+    column->addWidget(splitter);
     window.move(40, 30);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -76,19 +77,6 @@ void ReaderFixture::writeBook(const QString& archive, int lineCount) const {
 }
 
 bool ReaderFixture::open(const QString& archive) {
-    return runHandler([this, &archive] {
-        bookmarks.savePosition();
-        bookmarks.resetView();
-        state.currentArchive = archive;
-        chapters.fillChapters();
-        const QString path = books() + archive;
-        FirstMember member = readFirstMember(path);
-        raiseArchiveError(member, path);
-        raiseMemberError(member, path);
-        if (member.status == ArchiveStatus::Extracted)
-            textView->load(std::move(member.text));
-        bookmarks.loadPosition();
-        bookmarks.rebuildBookmarkMenus();
-        state.bookOpened = true;
-    });
+    const QString title = findBookByArchiveName(archive)->title;
+    return runHandler([this, &title] { bookCommands.openBook(title); });
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bookmarks/bookmarkcommands.h"
+#include "library/bookcommands.h"
 #include "library/chaptercommands.h"
 #include "support/programdirectory.h"
 #include "support/readerstate.h"
 
 #include <QWidget>
 
+class PaneSplitter;
 class QFrame;
 class QMenu;
 class QToolButton;
@@ -14,8 +16,8 @@ class QTreeWidget;
 class TextView;
 
 // The reader without its main window: a temporary program directory with real books, the
-// controls that the chapter and bookmark commands work on (the menus with their fixed entries),
-// and the steps of opening a book in the order the window runs them.
+// controls that the book, chapter and bookmark commands work on (the menus with their fixed
+// entries), and those commands.
 class ReaderFixture {
 public:
     // The text view shows exactly `wholeLines` whole lines.
@@ -27,8 +29,8 @@ public:
     // chapter is titled with the archive name.
     void writeBook(const QString& archive, int lineCount) const;
 
-    // Opens a book the way the window does; a failing step ends the opening and its message is
-    // shown. Returns whether every step ran.
+    // Opens a catalog book through its entry's command; a failing step ends the opening and its
+    // message is shown. Returns whether every step ran.
     bool open(const QString& archive);
 
     ProgramDirectory program;
@@ -36,6 +38,7 @@ public:
     QWidget window;
     QFrame* toolbar;
     QToolButton* deleteBookmarkButton;
+    PaneSplitter* splitter;
     QTreeWidget* chapterTree;
     TextView* textView;
     QMenu* bookmarksMenu;
@@ -43,4 +46,5 @@ public:
     QMenu* deleteBookmarkMenu;
     ChapterCommands chapters;
     BookmarkCommands bookmarks;
+    BookCommands bookCommands;
 };

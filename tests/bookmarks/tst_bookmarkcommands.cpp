@@ -3,6 +3,7 @@
 #include "inputboxdriver.h"
 #include "readerfixture.h"
 #include "support/messageboxrecorder.h"
+#include "support/shownmenu.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
@@ -20,6 +21,7 @@ const QString kGalva = QStringLiteral("galva.zip");
 const QString kMoths = QStringLiteral("lmoth.zip");
 const QByteArray kThreeLines(";0\r\n120;Start\r\n480;Storm\r\n");
 
+// The captions of an open menu's entries from a position on.
 QStringList captionsOf(const QMenu* menu, int from) {
     QStringList captions;
     for (const QAction* entry : menu->actions().mid(from))
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void rejectedTextsChangeNothing_data();
     void rejectedTextsChangeNothing();
     void textKeepsToCodePageAndLength();
+    void pastedLineBreaksBecomeBlanks_data();
+    void pastedLineBreaksBecomeBlanks();
     void nothingOpenShowsNoBoxAndEmptyList();
     void threeLineFileThroughBothMenus();
     void deleteFromTextPopupLeavesBookmarksMenu();
@@ -56,11 +60,13 @@ private Q_SLOTS:
     void captionsShownLiterally();
     void failedWriteAddsNothing_data();
     void failedWriteAddsNothing();
-    void entriesWhoseLinesAreGoneDoNothing();
+    void shownMenusChangeOnlyChangedEntries();
+    void entriesFollowLinesReplacedWhileShown();
 
 private:
     void openWith(const QByteArray& bookmarkFile);
-    void add(const QString& text, InputBoxDriver::Answer answer = InputBoxDriver::Answer::OkButton);
+    void add(const QString& text, InputBoxDriver::Answer answer = InputBoxDriver::Answer::OkButton,
+             InputBoxDriver::Entry entry = InputBoxDriver::Entry::Typed);
     // Whether both menus list exactly lines 1 onwards of the bookmark lines.
     void verifyMenusAgreeWithLines();
 
@@ -85,8 +91,9 @@ void TestBookmarkCommands::openWith(const QByteArray& bookmarkFile) {
     QVERIFY(m_reader->open(kGalva));
 }
 
-void TestBookmarkCommands::add(const QString& text, InputBoxDriver::Answer answer) {
-    InputBoxDriver driver(text, answer);
+void TestBookmarkCommands::add(const QString& text, InputBoxDriver::Answer answer,
+                               InputBoxDriver::Entry entry) {
+    InputBoxDriver driver(text, answer, entry);
     runHandler([this] { m_reader->bookmarks.addBookmark(); });
     QCOMPARE(driver.shownCount(), 1);
     QCOMPARE(driver.title(), QStringLiteral("Bookmark"));
@@ -98,8 +105,8 @@ void TestBookmarkCommands::verifyMenusAgreeWithLines() {
     QStringList captions;
     for (const QString& line : m_reader->state.bookmarkLines.mid(1))
         captions.append(literalMenuText(bookmarkCaption(line)));
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), captions);
-    QCOMPARE(captionsOf(m_reader->textContextMenu, 5), captions);
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), captions);
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), captions);
 }
 
 void TestBookmarkCommands::addsBookmarkAtTopLine_data() {
@@ -124,7 +131,7 @@ void TestBookmarkCommands::addsBookmarkAtTopLine() {
     QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";7", "120;Old", "300;" + stored}));
     QCOMPARE(m_reader->program.readFile("galva.bmk"),
              ";7\r\n120;Old\r\n300;" + stored.toLatin1() + "\r\n");
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Old", stored}));
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Old", stored}));
     verifyMenusAgreeWithLines();
     QVERIFY(m_boxes->texts().isEmpty());
 }
@@ -179,7 +186,41 @@ void TestBookmarkCommands::textKeepsToCodePageAndLength() {
     QCOMPARE(m_reader->state.bookmarkLines.last(), "0;" + shown);
     QCOMPARE(m_reader->program.readFile("galva.bmk"),
              ";0\r\n0;" + QByteArray(255, 'x') + "\r\n0;na\xEFve ? \x93q\x94\r\n");
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 4), QStringList{shown});
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 4), QStringList{shown});
+}
+
+void TestBookmarkCommands::pastedLineBreaksBecomeBlanks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("NUL") << QString::fromLatin1("ab\0cd", 5) << QByteArray("ab cd") << "ab cd";
+    QTest::newRow("LF and CR") << "line1\nline2\rline3" << QByteArray("line1 line2 line3")
+                               << "line1 line2 line3";
+    QTest::newRow("CR LF") << "a\r\nb" << QByteArray("a  b") << "a  b";
+    QTest::newRow("tab kept") << "a\tb" << QByteArray("a\tb") << "a b";
+    QTest::newRow("breaks at the ends") << "\r\n Storm\n" << QByteArray("Storm") << "Storm";
+}
+
+// A pasted text never breaks the file's lines: the bookmark is one line, and the file reads back
+// whole when the book is opened again.
+void TestBookmarkCommands::pastedLineBreaksBecomeBlanks() {
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, listed);
+    openWith(";0\r\n120;Start\r\n");
+    m_reader->textView->setTopLine(300);
+    add(pasted, InputBoxDriver::Answer::OkButton, InputBoxDriver::Entry::Pasted);
+    add(QStringLiteral("Later"));
+    const QByteArray file = ";0\r\n120;Start\r\n300;" + stored + "\r\n300;Later\r\n";
+    QCOMPARE(m_reader->program.readFile("galva.bmk"), file);
+
+    QVERIFY(m_reader->open(kMoths));
+    QVERIFY(m_reader->open(kGalva));
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Start", listed, "Later"}));
+    verifyMenusAgreeWithLines();
+    m_reader->bookmarksMenu->actions().at(4)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 300);
+    QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void TestBookmarkCommands::nothingOpenShowsNoBoxAndEmptyList() {
@@ -191,16 +232,16 @@ void TestBookmarkCommands::nothingOpenShowsNoBoxAndEmptyList() {
         QVERIFY(m_reader->deleteBookmarkMenu->actions().isEmpty());
         m_reader->deleteBookmarkMenu->hide();
     }
-    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
-    QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
+    QVERIFY(shownCaptions(m_reader->bookmarksMenu, 3).isEmpty());
+    QVERIFY(shownCaptions(m_reader->textContextMenu, 5).isEmpty());
     QCOMPARE(m_reader->state.bookmarkLines, QStringList{";0"});
 }
 
 // The example file: entries 3 and 4 of BOOKMARKS and 5 and 6 of the text view's popup.
 void TestBookmarkCommands::threeLineFileThroughBothMenus() {
     openWith(kThreeLines);
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
-    QCOMPARE(captionsOf(m_reader->textContextMenu, 5), (QStringList{"Start", "Storm"}));
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), (QStringList{"Start", "Storm"}));
 
     m_reader->bookmarksMenu->actions().at(4)->trigger();
     QCOMPARE(m_reader->textView->caretPosition().line, 480);
@@ -212,19 +253,17 @@ void TestBookmarkCommands::threeLineFileThroughBothMenus() {
     QCOMPARE(m_reader->textView->caretPosition().line, 480);
 
     // From the toolbar the list opens at the delete button, twice the toolbar's height down.
-    const QList<QAction*> before = m_reader->bookmarksMenu->actions();
     m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
     QMenu* list = m_reader->deleteBookmarkMenu;
     QVERIFY(QTest::qWaitForWindowExposed(list));
     QCOMPARE(captionsOf(list, 0), (QStringList{"Start", "Storm"}));
     QCOMPARE(list->pos(), m_reader->window.frameGeometry().topLeft() + QPoint(70, 60));
-    QVERIFY(m_reader->bookmarksMenu->actions().at(3) != before.at(3));
     clickEntry(list, 0);
     QVERIFY(!list->isVisible());
 
     QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "480;Storm"}));
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), QStringList{"Storm"});
-    QCOMPARE(captionsOf(m_reader->textContextMenu, 5), QStringList{"Storm"});
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), QStringList{"Storm"});
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), QStringList{"Storm"});
     QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
 
     m_reader->textView->setTopLine(0);
@@ -236,6 +275,7 @@ void TestBookmarkCommands::threeLineFileThroughBothMenus() {
 // From the text view's popup the list opens over the text, and BOOKMARKS is not rebuilt.
 void TestBookmarkCommands::deleteFromTextPopupLeavesBookmarksMenu() {
     openWith(kThreeLines);
+    shownCaptions(m_reader->bookmarksMenu, 3);
     const QList<QAction*> before = m_reader->bookmarksMenu->actions();
     m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
     QMenu* list = m_reader->deleteBookmarkMenu;
@@ -254,8 +294,8 @@ void TestBookmarkCommands::deletingLastBookmarkKeepsFileUntilNextSave() {
     openWith(";0\r\n120;Start\r\n");
     m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
     m_reader->deleteBookmarkMenu->actions().first()->trigger();
-    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
-    QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
+    QVERIFY(shownCaptions(m_reader->bookmarksMenu, 3).isEmpty());
+    QVERIFY(shownCaptions(m_reader->textContextMenu, 5).isEmpty());
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";0\r\n120;Start\r\n"));
 
     m_reader->textView->setTopLine(9);
@@ -269,7 +309,8 @@ void TestBookmarkCommands::sameTextTwiceGivesTwoEntries() {
     add(QStringLiteral("Here"));
     m_reader->textView->setTopLine(200);
     add(QStringLiteral("Here"));
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Here", "Here"}));
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Here", "Here"}));
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), (QStringList{"Here", "Here"}));
     m_reader->textView->setTopLine(0);
     m_reader->bookmarksMenu->actions().at(3)->trigger();
     QCOMPARE(m_reader->textView->caretPosition().line, 100);
@@ -286,7 +327,8 @@ void TestBookmarkCommands::sameTextTwiceGivesTwoEntries() {
 // text after the ";" is listed. Neither has a number to jump to.
 void TestBookmarkCommands::handEditedLinesReportEmptyNumber() {
     openWith(";0\r\nno semicolon\r\n;300\r\n");
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"no semicolon", "300"}));
+    QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"no semicolon", "300"}));
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), (QStringList{"no semicolon", "300"}));
     QCOMPARE(m_reader->textView->caretPosition().line, 300);
     m_reader->bookmarksMenu->actions().at(3)->trigger();
     m_reader->textContextMenu->actions().at(6)->trigger();
@@ -300,6 +342,7 @@ void TestBookmarkCommands::handEditedLinesReportEmptyNumber() {
 void TestBookmarkCommands::captionsShownLiterally() {
     openWith(";0\r\n100;Tom & Jerry\r\n200;-dash\r\n300;=eq\r\n400;.dot\r\n500;:colon\r\n"
              "600;a\\tb\\n\r\n700;a\tb\r\n");
+    shownCaptions(m_reader->bookmarksMenu, 3);
     const QList<QAction*> entries = m_reader->bookmarksMenu->actions().mid(3);
     QCOMPARE(entries.size(), 7);
     QCOMPARE(entries.at(0)->text(), QStringLiteral("Tom && Jerry"));
@@ -350,22 +393,45 @@ void TestBookmarkCommands::failedWriteAddsNothing() {
     QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Start", "Storm"}));
 }
 
-// A failed load stops the opening before the menus are rebuilt, so they may list bookmarks of
-// the book that was left: choosing one whose line is gone does nothing.
-void TestBookmarkCommands::entriesWhoseLinesAreGoneDoNothing() {
+// Once a menu has been filled, adding and deleting a bookmark change only the entry of that
+// bookmark: the entries of the other bookmarks stay the same objects.
+void TestBookmarkCommands::shownMenusChangeOnlyChangedEntries() {
     openWith(kThreeLines);
-    QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
-    QVERIFY(!m_reader->open(kMoths));
-    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";0"});
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
+    shownCaptions(m_reader->bookmarksMenu, 3);
+    shownCaptions(m_reader->textContextMenu, 5);
+    const QList<QAction*> bookmarks = m_reader->bookmarksMenu->actions();
+    const QList<QAction*> popup = m_reader->textContextMenu->actions();
 
-    m_reader->textView->setCaretPosition({40, 1});
+    m_reader->textView->setTopLine(200);
+    add(QStringLiteral("Calm"));
+    QCOMPARE(m_reader->bookmarksMenu->actions().mid(0, 5), bookmarks);
+    QCOMPARE(m_reader->textContextMenu->actions().mid(0, 7), popup);
+    verifyMenusAgreeWithLines();
+
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
+    clickEntry(m_reader->deleteBookmarkMenu, 0);
+    QCOMPARE(m_reader->bookmarksMenu->actions().at(3), bookmarks.at(4));
+    QCOMPARE(m_reader->textContextMenu->actions().at(5), popup.at(6));
+    verifyMenusAgreeWithLines();
     m_reader->bookmarksMenu->actions().at(4)->trigger();
-    m_reader->textContextMenu->actions().at(5)->trigger();
-    m_reader->bookmarks.deleteBookmark(1);
-    QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{40, 1}));
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
-    QCOMPARE(m_boxes->texts().size(), 1);
+    QCOMPARE(m_reader->textView->caretPosition().line, 200);
+
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
+    QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Storm", "Calm"}));
+    QVERIFY(m_boxes->texts().isEmpty());
+}
+
+// A menu that is showing when the lines are replaced lists the new lines at once.
+void TestBookmarkCommands::entriesFollowLinesReplacedWhileShown() {
+    openWith(kThreeLines);
+    m_reader->program.writeFile("lmoth.bmk", ";0\r\n7;Moth\r\n");
+    m_reader->bookmarksMenu->popup(QPoint(10, 10));
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(captionsOf(m_reader->bookmarksMenu, 3), QStringList{"Moth"});
+    m_reader->bookmarksMenu->actions().at(3)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 7);
 }
 
 QTEST_MAIN(TestBookmarkCommands)

@@ -10,8 +10,10 @@ private Q_SLOTS:
     void splitsLines_data();
     void splitsLines();
     void rewritesEveryPositionLine();
-    void trimsEnteredText_data();
-    void trimsEnteredText();
+    void carriesOnlyPositionLine_data();
+    void carriesOnlyPositionLine();
+    void storesEnteredText_data();
+    void storesEnteredText();
     void entriesFollowLines_data();
     void entriesFollowLines();
     void captionsBecomeLiteralMenuTexts_data();
@@ -60,7 +62,23 @@ void TestBookmarkLines::rewritesEveryPositionLine() {
     QCOMPARE(bookmarkLine(480, QStringLiteral("Storm")), QStringLiteral("480;Storm"));
 }
 
-void TestBookmarkLines::trimsEnteredText_data() {
+void TestBookmarkLines::carriesOnlyPositionLine_data() {
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("carried");
+    QTest::newRow("position line") << QStringList{";250", "120;Start"} << QStringList{";250"};
+    QTest::newRow("lone ;") << QStringList{";"} << QStringList{";"};
+    QTest::newRow("bookmark first") << QStringList{"120;Start", ";300"} << QStringList{";0"};
+    QTest::newRow("empty line first") << QStringList{"", ";300"} << QStringList{";0"};
+    QTest::newRow("empty list") << QStringList{} << QStringList{};
+}
+
+void TestBookmarkLines::carriesOnlyPositionLine() {
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, carried);
+    QCOMPARE(carriedPositionLine(left), carried);
+}
+
+void TestBookmarkLines::storesEnteredText_data() {
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem");
@@ -88,13 +106,22 @@ void TestBookmarkLines::trimsEnteredText_data() {
     QTest::newRow("semicolon alone") << " ; "
                                      << ";"
                                      << "; is not allowed!";
+    QTest::newRow("NUL inside") << QString::fromLatin1("ab\0cd", 5) << "ab cd"
+                                << "";
+    QTest::newRow("CR and LF inside") << "line1\nline2\rline3\r\nend"
+                                      << "line1 line2 line3  end"
+                                      << "";
+    QTest::newRow("breaks at the ends") << QString::fromLatin1("\0\r\n x\ty \n", 10) << "x\ty"
+                                        << "";
+    QTest::newRow("only breaks") << QString::fromLatin1("\r\n\0", 3) << ""
+                                 << "No text!";
 }
 
-void TestBookmarkLines::trimsEnteredText() {
+void TestBookmarkLines::storesEnteredText() {
     QFETCH(QString, entered);
     QFETCH(QString, text);
     QFETCH(QString, problem);
-    QCOMPARE(trimmedBookmarkText(entered), text);
+    QCOMPARE(storedBookmarkText(entered), text);
     QCOMPARE(bookmarkTextProblem(text).value_or(QString()), problem);
 }
 

@@ -1,6 +1,7 @@
 #include "inputboxdriver.h"
 #include "readerfixture.h"
 #include "support/messageboxrecorder.h"
+#include "support/shownmenu.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -19,11 +21,8 @@ const QString kGalva = QStringLiteral("galva.zip");
 const QString kMoths = QStringLiteral("lmoth.zip");
 const QString kCinder = QStringLiteral("cindr.zip");
 
-QStringList captionsOf(const QMenu* menu) {
-    QStringList captions;
-    for (const QAction* entry : menu->actions())
-        captions.append(entry->text());
-    return captions;
+QStringList listedBookmarks(QMenu* menu) {
+    return shownCaptions(menu, 3);
 }
 
 // Closes the way the main window does: the position is saved, and a failure keeps it open.
@@ -54,8 +53,10 @@ private Q_SLOTS:
     void firstStartLeavingAndReopening();
     void positionLines_data();
     void positionLines();
-    void zeroByteFileStaysEmpty();
+    void zeroByteFileStaysEmptyUntilAdd();
     void bookWithoutFileKeepsLeftPositionLine();
+    void bookWithoutFileCarriesOnlyPositionLine_data();
+    void bookWithoutFileCarriesOnlyPositionLine();
     void resetViewKeepsColumn();
     void closingSavesOnlyWithOpenBook();
     void failedCloseKeepsWindowOpen();
@@ -63,8 +64,7 @@ private Q_SLOTS:
     void failedSaveStopsOpening();
     void loadErrorsStopOpening_data();
     void loadErrorsStopOpening();
-    void failedOpeningNeverWritesLinesIntoOtherBook_data();
-    void failedOpeningNeverWritesLinesIntoOtherBook();
+    void unreadableFileNeverWritesLinesIntoOtherBook();
     void failedFirstOpeningWritesNothing();
 
 private:
@@ -156,7 +156,7 @@ void TestReadingPosition::positionLines() {
     QVERIFY(m_reader->open(kGalva));
     QCOMPARE(m_reader->textView->caretPosition(), caret);
     QCOMPARE(m_reader->textView->topLine(), topLine);
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu).mid(3), bookmarks);
+    QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), bookmarks);
 
     m_reader->textView->setTopLine(400);
     QVERIFY(m_reader->open(kMoths));
@@ -164,14 +164,14 @@ void TestReadingPosition::positionLines() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-// An empty file gives empty lines: nothing restored, nothing listed, and a bookmark added now
-// becomes line 0, where the menus do not list it.
-void TestReadingPosition::zeroByteFileStaysEmpty() {
+// An empty file gives empty lines: nothing restored, nothing listed. A bookmark added now first
+// puts the position line, so the bookmark is line 1 and listed.
+void TestReadingPosition::zeroByteFileStaysEmptyUntilAdd() {
     m_reader->program.writeFile("galva.bmk", "");
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(m_reader->state.bookmarkLines.isEmpty());
     QCOMPARE(m_reader->textView->topLine(), 0);
-    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
+    QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(300);
     QVERIFY(m_reader->open(kMoths));
@@ -184,9 +184,12 @@ void TestReadingPosition::zeroByteFileStaysEmpty() {
         m_reader->bookmarks.addBookmark();
         QCOMPARE(driver.shownCount(), 1);
     }
-    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray("30;First\r\n"));
-    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
-    QCOMPARE(m_reader->textContextMenu->actions().size(), 5);
+    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray(";30\r\n30;First\r\n"));
+    QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), QStringList{"First"});
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), QStringList{"First"});
+    m_reader->textView->setTopLine(0);
+    m_reader->bookmarksMenu->actions().at(3)->trigger();
+    QCOMPARE(m_reader->textView->caretPosition().line, 30);
 }
 
 // Such a book takes over the position line of the book that was left; a bookmark added at once
@@ -197,7 +200,7 @@ void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
     m_reader->textView->setTopLine(250);
     QVERIFY(m_reader->open(kMoths));
     QCOMPARE(m_reader->state.bookmarkLines, QStringList{";250"});
-    QCOMPARE(m_reader->bookmarksMenu->actions().size(), 3);
+    QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(40);
     {
@@ -209,6 +212,39 @@ void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
     QVERIFY(m_reader->open(kCinder));
     QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray(";60\r\n40;Moth\r\n"));
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";250\r\n120;Start\r\n"));
+}
+
+void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine_data() {
+    QTest::addColumn<QByteArray>("leftFile");
+    QTest::addColumn<QStringList>("carried");
+    QTest::addColumn<QByteArray>("closedFile");
+    QTest::newRow("position line first")
+        << QByteArray(";0\r\n120;Start\r\n") << QStringList{";250"} << QByteArray(";40\r\n");
+    QTest::newRow("bookmark first")
+        << QByteArray("120;Start\r\n;300\r\n") << QStringList{";0"} << QByteArray(";40\r\n");
+    QTest::newRow("empty line first")
+        << QByteArray("\r\n;300\r\n") << QStringList{";0"} << QByteArray(";40\r\n");
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << QByteArray();
+}
+
+// A bookmark of the book that was left never reaches the new book's file.
+void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine() {
+    QFETCH(QByteArray, leftFile);
+    QFETCH(QStringList, carried);
+    QFETCH(QByteArray, closedFile);
+    m_reader->program.writeFile("galva.bmk", leftFile);
+    QVERIFY(m_reader->open(kGalva));
+    m_reader->textView->setTopLine(250);
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->state.bookmarkLines, carried);
+    QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
+
+    m_reader->textView->setTopLine(40);
+    ClosingWindow window(m_reader->bookmarks);
+    window.show();
+    QVERIFY(window.close());
+    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), closedFile);
+    QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void TestReadingPosition::resetViewKeepsColumn() {
@@ -287,71 +323,58 @@ void TestReadingPosition::loadErrorsStopOpening_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("caretLine");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("unreadable file")
-        << QByteArray() << "Cannot open file %1lmoth.bmk." << 0 << QStringList{";250"};
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("unreadable file") << QByteArray() << "Cannot open file %1lmoth.bmk." << 0
+                                     << QStringList{";250"} << QStringList{};
     QTest::newRow("position that is not an integer")
         << QByteArray(";100\r\n8;A\r\n;12x\r\n;300\r\n") << "'12x' is not a valid integer value."
-        << 100 << QStringList{";100", "8;A", ";12x", ";300"};
+        << 100 << QStringList{";100", "8;A", ";12x", ";300"} << QStringList{"A", "12x", "300"};
 }
 
-// Position lines before the bad one have moved the caret; the menus still list the bookmarks of
-// the book that was left, and the opening does not count as done.
+// Position lines before the bad one have moved the caret. The new text is shown and every menu
+// lists the lines that are left, also those filled before; the opening does not count as done.
 void TestReadingPosition::loadErrorsStopOpening() {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QFETCH(int, caretLine);
     QFETCH(QStringList, lines);
+    QFETCH(QStringList, listed);
     if (file.isEmpty())
         QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
     else
         m_reader->program.writeFile("lmoth.bmk", file);
     m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
     QVERIFY(m_reader->open(kGalva));
+    QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), QStringList{"Start"});
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), QStringList{"Start"});
     m_reader->textView->setTopLine(250);
 
     QVERIFY(!m_reader->open(kMoths));
     QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_reader->books())});
     QCOMPARE(m_reader->textView->caretPosition().line, caretLine);
     QCOMPARE(m_reader->state.bookmarkLines, lines);
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu).mid(3), QStringList{"Start"});
+    QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kMoths);
+    QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), listed);
+    QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), listed);
+    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    QCOMPARE(shownCaptions(m_reader->deleteBookmarkMenu, 0), listed);
+    if (!listed.isEmpty()) {
+        m_reader->bookmarksMenu->actions().at(3)->trigger();
+        QCOMPARE(m_reader->textView->caretPosition().line, 8);
+    }
 }
 
-void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook_data() {
-    QTest::addColumn<QString>("broken");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("contents file missing") << "lmoth.txt"
-                                           << "Cannot open file %1lmoth.txt.";
-    QTest::newRow("archive missing") << "lmoth.zip"
-                                     << "Cannot open file %1lmoth.zip.";
-    QTest::newRow("archive damaged") << "lmoth.zip!"
-                                     << "Incomplete Zip File.";
-    QTest::newRow("bookmark file unreadable") << "lmoth.bmk"
-                                              << "Cannot open file %1lmoth.bmk.";
-}
-
-// The opening stops after the current archive has become lmoth.zip while the lines are still
-// those of galva.zip (or, once loading began, of no book). Neither adding a bookmark, nor
-// closing, nor opening another book writes them anywhere; galva's file keeps what was saved
-// when it was left.
-void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook() {
-    QFETCH(QString, broken);
-    QFETCH(QString, message);
+// The opening stops after the new text is shown, while the lines belong to no book: the file
+// could not be read. Neither adding a bookmark, nor closing, nor opening another book writes them
+// anywhere; galva's file keeps what was saved when it was left.
+void TestReadingPosition::unreadableFileNeverWritesLinesIntoOtherBook() {
     m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
-    m_reader->program.writeFile("lmoth.bmk", ";9\r\n3;Moth\r\n");
+    QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
-    if (broken == "lmoth.bmk") {
-        QVERIFY(QFile::remove(m_reader->books() + broken));
-        QVERIFY(QDir(m_reader->books()).mkdir(broken));
-    } else if (broken.endsWith('!')) {
-        m_reader->program.writeFile(broken.chopped(1), "plain text");
-    } else {
-        QVERIFY(QFile::remove(m_reader->books() + broken));
-    }
-    const std::optional<QByteArray> mothsFile = m_reader->program.readFile("lmoth.bmk");
 
     QVERIFY(!m_reader->open(kMoths));
-    QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_reader->books())});
+    QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_reader->books() + "lmoth.bmk."});
     QCOMPARE(m_reader->state.currentArchive, kMoths);
     const QByteArray galvaFile(";250\r\n120;Start\r\n");
     QCOMPARE(m_reader->program.readFile("galva.bmk"), galvaFile);
@@ -366,14 +389,14 @@ void TestReadingPosition::failedOpeningNeverWritesLinesIntoOtherBook() {
     QVERIFY(window.close());
     m_reader->textView->setTopLine(500);
     QVERIFY(m_reader->open(kCinder));
-    QCOMPARE(m_reader->program.readFile("lmoth.bmk"), mothsFile);
+    QVERIFY(QFileInfo(m_reader->books() + "lmoth.bmk").isDir());
     QCOMPARE(m_reader->program.readFile("galva.bmk"), galvaFile);
     QCOMPARE(m_reader->program.readFile("cindr.bmk"), std::nullopt);
 
     // Back in galva.zip, its place and its bookmark are as they were.
     QVERIFY(m_reader->open(kGalva));
     QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{250, 0}));
-    QCOMPARE(captionsOf(m_reader->bookmarksMenu).mid(3), QStringList{"Start"});
+    QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), QStringList{"Start"});
     QCOMPARE(m_boxes->texts().size(), 1);
 }
 

@@ -1,7 +1,9 @@
 // The contents and bookmark files' lines on arbitrary bytes: splitting a line into its fields
-// never crashes and loses nothing, and the lines written back read the same.
+// never crashes and loses nothing, the lines written back read the same, and an entered text
+// never breaks the line it is stored in.
 #include "bookmarks/bookmarklines.h"
 #include "library/contentsline.h"
+#include "support/ansi.h"
 #include "support/integer.h"
 #include "support/textfile.h"
 
@@ -32,10 +34,17 @@ void checkLine(const QString& line) {
         check(caption == line && number.isEmpty());
     parseInteger(number);
     parseInteger(chapterNumber);
+}
 
-    const QString text = trimmedBookmarkText(line);
+// Whatever is entered, a stored text has no blank at either end and a bookmark line made of it
+// reads back from its file as that one line.
+void checkEnteredText(const QByteArray& bytes) {
+    const QString text =
+        storedBookmarkText(ansi::decode(std::string_view(bytes.data(), bytes.size())));
     check(text.isEmpty() || (text.front().unicode() > 32 && text.back().unicode() > 32));
     check(bookmarkTextProblem(text).has_value() == (text.isEmpty() || text.contains(u';')));
+    const QStringList lines{bookmarkLine(5, text)};
+    check(splitTextLines(joinTextLines(lines)) == lines);
 }
 
 } // namespace
@@ -45,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList lines = splitTextLines(bytes);
     for (const QString& line : lines)
         checkLine(line);
+    checkEnteredText(bytes);
 
     const QStringList saved = withPosition(lines, -7);
     check(saved.size() == lines.size());

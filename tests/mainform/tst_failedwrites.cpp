@@ -6,6 +6,7 @@
 #include "support/filesizelimit.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
+#include "support/shownmenu.h"
 #include "textview/textview.h"
 
 #include <QColorDialog>
@@ -58,13 +59,6 @@ private:
     QByteArray m_directory;
     bool m_mounted = false;
 };
-
-QStringList captionsOf(const QMenu* menu, int from) {
-    QStringList captions;
-    for (const QAction* entry : menu->actions().mid(from))
-        captions.append(entry->text());
-    return captions;
-}
 
 } // namespace
 
@@ -177,12 +171,12 @@ void TestFailedWrites::addedBookmarkIsTakenBack() {
     writesWork();
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot create file " + bookmarkFile() + "."});
     QCOMPARE(m_window->state().bookmarkLines, (QStringList{";0", "120;Start"}));
-    QCOMPARE(captionsOf(child<QMenu>("bookmarksMenu"), 3), QStringList{"Start"});
+    QCOMPARE(shownCaptions(child<QMenu>("bookmarksMenu"), 3), QStringList{"Start"});
     verifyFilesUntouched();
 
     child<QAction>("addBookmarkEntry")->trigger();
     QCOMPARE(testFileBytes(bookmarkFile()), kBookmarks + "0;Lost\r\n");
-    QCOMPARE(captionsOf(child<QMenu>("bookmarksMenu"), 3), (QStringList{"Start", "Lost"}));
+    QCOMPARE(shownCaptions(child<QMenu>("bookmarksMenu"), 3), (QStringList{"Start", "Lost"}));
 }
 
 // Each attempt reports and keeps the window open; once writes work, closing saves the position.

@@ -1,16 +1,20 @@
 #include "app/startup.h"
+#include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
+#include "support/shownmenu.h"
 #include "textview/textview.h"
 #include "ui/panesplitter.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -45,8 +49,8 @@ private Q_SLOTS:
     void opensBook();
     void entryWithoutTitleRereadsOpenBook();
     void entryWithoutTitleBeforeAnyBook();
-    void failingArchiveKeepsText_data();
-    void failingArchiveKeepsText();
+    void failedSwitchKeepsShownBookWorking_data();
+    void failedSwitchKeepsShownBookWorking();
     void unknownMethodKeepsTextButTakesCaption();
     void positionIsSavedOnLeavingAndOnClosing();
     void shortcutsWorkWhereverTheFocusIs_data();
@@ -63,6 +67,9 @@ private:
 
     // Starts the reader on the program directory, answering any message box.
     void start();
+    void damageGalva(const QString& damage) const;
+    // The bookmarks BOOKMARKS lists when it is opened.
+    QStringList shownBookmarks() const;
     QAction* entry(const QString& caption) const;
     void open(const QString& caption);
 
@@ -86,6 +93,27 @@ void TestBookOpening::cleanup() {
 
 void TestBookOpening::start() {
     m_window = startReader(m_program->path());
+}
+
+void TestBookOpening::damageGalva(const QString& damage) const {
+    const QString galva = m_program->books() + QStringLiteral("galva.zip");
+    if (damage.startsWith(QLatin1String("remove ")))
+        QVERIFY(QFile::remove(m_program->books() + damage.mid(7)));
+    else if (damage == QLatin1String("not a zip"))
+        m_program->writeFile(QStringLiteral("galva.zip"), "plain text");
+    else if (damage == QLatin1String("no members"))
+        m_program->writeFile(QStringLiteral("galva.zip"),
+                             QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    // One member announced, but no directory entry where the record says it starts.
+    else if (damage == QLatin1String("damaged directory"))
+        m_program->writeFile(QStringLiteral("galva.zip"),
+                             QByteArray("PK\x05\x06\0\0\0\0\1\0\1\0\x2E\0\0\0\0\0\0\0\0\0", 22));
+    else
+        patchFirstMember(galva, ZipField::UncompressedSize, 0xFFFFFFF0);
+}
+
+QStringList TestBookOpening::shownBookmarks() const {
+    return shownCaptions(menu("bookmarksMenu"), 3);
 }
 
 QAction* TestBookOpening::entry(const QString& caption) const {
@@ -184,34 +212,75 @@ void TestBookOpening::entryWithoutTitleBeforeAnyBook() {
     QVERIFY(!m_window->state().bookOpened);
 }
 
-void TestBookOpening::failingArchiveKeepsText_data() {
-    QTest::addColumn<QByteArray>("archive");
+void TestBookOpening::failedSwitchKeepsShownBookWorking_data() {
+    QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a zip") << QByteArray("plain text") << "Incomplete Zip File.";
-    QTest::newRow("no members") << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
+    QTest::newRow("contents file missing") << "remove galva.txt"
+                                           << "Cannot open file %1galva.txt.";
+    QTest::newRow("archive missing") << "remove galva.zip"
+                                     << "Cannot open file %1galva.zip.";
+    QTest::newRow("not a zip") << "not a zip"
+                               << "Incomplete Zip File.";
+    QTest::newRow("no members") << "no members"
                                 << "Index 0 is out of range.";
-    // One member announced, but no directory entry where the record says it starts.
-    QTest::newRow("damaged directory")
-        << QByteArray("PK\x05\x06\0\0\0\0\1\0\1\0\x2E\0\0\0\0\0\0\0\0\0", 22)
-        << "Not a valid zip file!";
+    QTest::newRow("damaged directory") << "damaged directory"
+                                       << "Not a valid zip file!";
+    QTest::newRow("member too large") << "member too large"
+                                      << "The book in %1galva.zip is too large to open.";
 }
 
-void TestBookOpening::failingArchiveKeepsText() {
-    QFETCH(QByteArray, archive);
+// The opening fails before the new text is shown: the book shown stays the open book, with its
+// caption, pane width, chapters, place and bookmarks, and every command goes on working on it.
+void TestBookOpening::failedSwitchKeepsShownBookWorking() {
+    QFETCH(QString, damage);
     QFETCH(QString, message);
+    QByteArray mothText;
+    for (int line = 0; line < 300; ++line)
+        mothText += "moth " + QByteArray::number(line) + "\r\n";
+    m_program->writeBook(QStringLiteral("lmoth.zip"), mothText, "MOTHS&5\r\nLANTERNS&100\r\n");
+    m_program->writeFile(QStringLiteral("lmoth.bmk"), ";0\r\n120;Start\r\n");
     m_program->writeFile(QStringLiteral("files.txt"), "lmoth.zip\r\ngalva.zip\r\n");
     start();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
-    m_program->writeFile(QStringLiteral("galva.zip"), archive);
-    open(QStringLiteral("LETTERS FROM GALVADOR"));
+    textView()->setCaretPosition({160, 2});
+    textView()->setTopLine(150);
+    damageGalva(damage);
 
-    // The directory could not be read, so the opening never reached the text: the old text and
-    // caption stay, while the splitter and the current archive already name the new book.
-    QCOMPARE(m_boxes->texts(), QStringList{message});
-    QCOMPARE(linesOf(textView()), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
+    open(QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_program->books())});
     QCOMPARE(m_window->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
-    QCOMPARE(m_window->state().currentArchive, QStringLiteral("galva.zip"));
-    QCOMPARE(splitter()->position(), 286);
+    QCOMPARE(m_window->state().currentArchive, QStringLiteral("lmoth.zip"));
+    QCOMPARE(splitter()->position(), 166);
+    auto* tree = m_window->findChild<QTreeWidget*>(QStringLiteral("chapterTree"));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("LANTERNS"));
+    QCOMPARE(textView()->lineText(0), QStringLiteral("moth 0"));
+    QCOMPARE(textView()->caretPosition(), (TextPosition{160, 2}));
+    QCOMPARE(textView()->topLine(), 150);
+    QCOMPARE(shownBookmarks(), QStringList{"Start"});
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QCOMPARE(textView()->caretPosition().line, 100);
+    textView()->setTopLine(150);
+    DialogDriver driver;
+    driver.answer<QInputDialog>([](QInputDialog* box) {
+        box->setTextValue(QStringLiteral("Here"));
+        box->accept();
+    });
+    m_window->findChild<QAction*>(QStringLiteral("addBookmarkEntry"))->trigger();
+    QCOMPARE(driver.answered(), 1);
+    QCOMPARE(testFileBytes(m_program->books() + QStringLiteral("lmoth.bmk")),
+             QByteArray(";150\r\n120;Start\r\n150;Here\r\n"));
+    QCOMPARE(shownBookmarks(), (QStringList{"Start", "Here"}));
+
+    textView()->setTopLine(170);
+    QVERIFY(m_window->close());
+    QCOMPARE(testFileBytes(m_program->books() + QStringLiteral("lmoth.bmk")),
+             QByteArray(";170\r\n120;Start\r\n150;Here\r\n"));
+    QCOMPARE(testFileBytes(m_program->books() + QStringLiteral("galva.bmk")), std::nullopt);
+    QCOMPARE(m_boxes->boxes().size(), 1);
 }
 
 void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
