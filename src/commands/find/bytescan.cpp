@@ -76,6 +76,10 @@ auto byteInSet(const SmallByteSet& set) {
     };
 }
 
+auto outsideSet(const SmallByteSet& set) {
+    return [&set](const Block& block) { return ~inSet(set)(block); };
+}
+
 auto isDelimiterBlock = [](const Block& block) { return block <= 32; };
 auto isDelimiterByte = [](unsigned char byte) { return isDelimiter(byte); };
 
@@ -87,6 +91,11 @@ std::size_t findByteOf(std::string_view text, std::size_t from, const SmallByteS
 
 std::size_t findLastByteOf(std::string_view text, std::size_t before, const SmallByteSet& set) {
     return scanBackward(text, before, inSet(set), byteInSet(set));
+}
+
+std::size_t findByteNotOf(std::string_view text, std::size_t from, const SmallByteSet& set) {
+    return scanForward(text, from, outsideSet(set),
+                       [&set](unsigned char byte) { return !byteInSet(set)(byte); });
 }
 
 std::size_t findDelimiter(std::string_view text, std::size_t from) {

@@ -17,6 +17,8 @@ inline constexpr std::size_t kNoByte = std::string_view::npos;
 std::size_t findByteOf(std::string_view text, std::size_t from, const SmallByteSet& set);
 // The last place before `before` that holds a byte of the set, or kNoByte.
 std::size_t findLastByteOf(std::string_view text, std::size_t before, const SmallByteSet& set);
+// The first place at or after `from` that holds a byte outside the set, or kNoByte.
+std::size_t findByteNotOf(std::string_view text, std::size_t from, const SmallByteSet& set);
 // The first delimiter (a code from 0 to 32) at or after `from`, or the end of the text.
 std::size_t findDelimiter(std::string_view text, std::size_t from);
 // The last delimiter before `before`, or kNoByte.

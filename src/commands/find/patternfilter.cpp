@@ -42,6 +42,7 @@ PatternFilter::PatternFilter(const Pattern& pattern, WordRule words)
 // as only it lets a new start pass a circumflex.
 void PatternFilter::restart() {
     m_nodes.assign(2, Node{});
+    m_skips.assign(2, Skip{});
     m_matchesAtEnd = {false, true};
     m_transitions.assign(2 * 256, kUnknown);
     std::fill(m_transitions.begin() + 256, m_transitions.end(), kMatchedNode);
@@ -86,6 +87,7 @@ int PatternFilter::nodeFor(Node node) {
     m_matchesAtEnd.push_back(node.matchEnded || holdsMatch(closure(node.states, kLineEnd)));
     const int index = static_cast<int>(m_nodes.size());
     m_nodes.push_back(std::move(node));
+    m_skips.emplace_back();
     m_transitions.resize(m_transitions.size() + 256, kUnknown);
     m_index.emplace(std::move(key), index);
     return index;
@@ -128,21 +130,83 @@ int PatternFilter::transition(int from, unsigned char byte) {
     return to;
 }
 
+// The bytes that move a node on, from all its transitions. Working them out adds at most 256 nodes;
+// where that could start the automaton afresh, the node does without.
+PatternFilter::Skip PatternFilter::skipFor(int node) {
+    Skip skip;
+    skip.kind = Skip::Kind::None;
+    if (m_nodes.size() + 256 >= kMaxNodes)
+        return skip;
+    std::vector<unsigned char> leaving;
+    std::vector<unsigned char> staying;
+    for (int byte = 0; byte < 256; ++byte) {
+        int to = m_transitions[entry(node, static_cast<unsigned char>(byte))];
+        if (to == kUnknown)
+            to = transition(node, static_cast<unsigned char>(byte));
+        (to == node ? staying : leaving).push_back(static_cast<unsigned char>(byte));
+    }
+    const auto smallSet = [](const std::vector<unsigned char>& bytes) {
+        SmallByteSet set;
+        for (std::size_t i = 0; i < 4; ++i)
+            set.bytes[i] = bytes[std::min(i, bytes.size() - 1)];
+        return set;
+    };
+    if (!leaving.empty() && leaving.size() <= 4) {
+        skip = {Skip::Kind::ToByteOf, smallSet(leaving)};
+    } else if (std::all_of(leaving.begin(), leaving.end(), isDelimiter)) {
+        skip.kind = Skip::Kind::ToDelimiter;
+    } else if (!staying.empty() && staying.size() <= 4) {
+        skip = {Skip::Kind::PastBytesOf, smallSet(staying)};
+    }
+    return skip;
+}
+
+std::size_t PatternFilter::skip(int node, std::string_view line, std::size_t from) {
+    if (m_skips[static_cast<std::size_t>(node)].kind == Skip::Kind::Unknown) {
+        const Skip found = skipFor(node);
+        m_skips[static_cast<std::size_t>(node)] = found;
+    }
+    const Skip& skip = m_skips[static_cast<std::size_t>(node)];
+    std::size_t to = from;
+    switch (skip.kind) {
+    case Skip::Kind::ToByteOf:
+        to = findByteOf(line, from, skip.bytes);
+        break;
+    case Skip::Kind::ToDelimiter:
+        to = findDelimiter(line, from);
+        break;
+    case Skip::Kind::PastBytesOf:
+        to = findByteNotOf(line, from, skip.bytes);
+        break;
+    case Skip::Kind::Unknown:
+    case Skip::Kind::None:
+        break;
+    }
+    return std::min(to, line.size());
+}
+
 bool PatternFilter::mayMatch(std::string_view line, int lineEnd) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-    const auto* end = bytes + lineEnd;
+    const auto end = static_cast<std::size_t>(lineEnd);
+    const std::string_view scanned = line.substr(0, end);
     const int* table = m_transitions.data();
     int node = kLineStartNode;
-    for (; bytes != end; ++bytes) {
-        const int next = table[entry(node, *bytes)];
+    for (std::size_t at = 0; at < end;) {
+        const int next = table[entry(node, bytes[at])];
+        if (next == node && m_skips[static_cast<std::size_t>(node)].kind != Skip::Kind::None) {
+            at = skip(node, scanned, at + 1);
+            table = m_transitions.data();
+            continue;
+        }
         if (next == kUnknown) {
-            node = transition(node, *bytes);
+            node = transition(node, bytes[at]);
             table = m_transitions.data();
         } else {
             node = next;
         }
         if (node == kMatchedNode)
             return true;
+        ++at;
     }
     return m_matchesAtEnd[static_cast<std::size_t>(node)];
 }

@@ -11,6 +11,7 @@
 #include "textview/selectiongeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -100,7 +101,13 @@ public:
         if (offset >= m_begin && offset < m_end)
             return;
         const LineStore& store = m_area.store();
-        m_line = store.lineAt(m_area.base() + offset);
+        // Scans move on line by line more often than not.
+        const std::size_t nextEnd =
+            m_line + 2 <= store.lineCount() ? store.lineStart(m_line + 2) - m_area.base() : m_end;
+        if (offset >= m_end && offset < nextEnd && m_begin <= m_end)
+            m_line += 1;
+        else
+            m_line = store.lineAt(m_area.base() + offset);
         m_begin = m_area.lineBegin(m_line);
         m_end = store.lineStart(m_line + 1) - m_area.base();
         m_limits = m_area.limits(m_line);
@@ -225,6 +232,12 @@ public:
         const std::size_t from =
             m_forward ? m_area.lineBegin(m_line) : m_area.lineEndOffset(m_line);
         std::size_t hit = 0;
+        if (m_skipped * kWorthSkipping < m_candidates) {
+            // The skip finds a candidate on nearly every line: it only adds to their cost.
+            m_scan.reset();
+            m_set.reset();
+        }
+        ++m_candidates;
         if (m_scan) {
             m_scan->seek(from);
             hit = m_scan->next();
@@ -237,10 +250,14 @@ public:
         if (hit == LiteralFinder::npos)
             return m_line = -1;
         m_lines.moveTo(hit);
+        m_skipped += static_cast<std::size_t>(std::abs(m_lines.line() - m_line));
         return advance(m_lines.line());
     }
 
 private:
+    // The skip pays while it passes at least one line for every few candidates.
+    static constexpr std::size_t kWorthSkipping = 4;
+
     int advance(int line) {
         m_line = line + (m_forward ? 1 : -1);
         return line;
@@ -254,6 +271,8 @@ private:
     std::optional<LiteralFinder> m_finder;
     std::optional<LiteralScan> m_scan;
     std::optional<SmallByteSet> m_set;
+    std::size_t m_candidates = 0;
+    std::size_t m_skipped = 1000;
 };
 
 // A pattern is tried on the lines that may hold it: a quick automaton passes the lines that hold
