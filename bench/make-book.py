@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes a generated book for the benchmarks: CRLF prose in Windows-1252 with a few tabs and
-curly quotes, dashes and accented letters, deflated into a ZIP archive with `zip -9`.
+"""Writes a generated book for the benchmarks, deflated into a ZIP archive with `zip -9`: CRLF
+prose in Windows-1252 with a few tabs and curly quotes, dashes and accented letters; or, with
+--kind runs, the worst case for a searcher, long runs of the letter a from one byte to 8 MiB,
+some with a b inside, a few to a line.
 
 The output is the same for the same arguments, so runs on different days compare.
 """
@@ -45,15 +47,35 @@ def lines(rng):
         yield b""
 
 
-def write_book(path, size, seed):
+# The whole-word search of compare.sh looks for a run of this length, so no word has it.
+ABSENT_RUN = 4096
+
+
+def runs(rng):
+    """Yields lines of one to eight runs of a between blanks; a third of the runs hold a b that
+    neither starts nor ends them."""
+    while True:
+        words = []
+        for _ in range(rng.randint(1, 8)):
+            length = int(2 ** rng.uniform(0, 23))
+            if length == ABSENT_RUN:
+                length += 1
+            word = bytearray(b"a" * length)
+            if length > 2 and rng.random() < 1 / 3:
+                word[rng.randint(1, length - 2)] = ord("b")
+            words.append(bytes(word))
+        yield b" ".join(words)
+
+
+def write_book(path, size, seed, kind):
     rng = random.Random(seed)
     written = 0
     chunk = []
     with open(path, "wb") as out:
-        for line in lines(rng):
+        for line in (runs if kind == "runs" else lines)(rng):
             chunk.append(line)
             written += len(line) + 2
-            if len(chunk) == 4096 or written >= size:
+            if len(chunk) == 4096 or written >= size or kind == "runs":
                 out.write(b"\r\n".join(chunk) + b"\r\n")
                 chunk = []
             if written >= size:
@@ -65,13 +87,14 @@ def main():
     parser.add_argument("name", help="base name of the book, e.g. book-100m")
     parser.add_argument("--size", type=int, default=100_000_000, help="bytes of text")
     parser.add_argument("--seed", type=int, default=1913)
+    parser.add_argument("--kind", choices=["prose", "runs"], default="prose")
     parser.add_argument("--dir", default=os.path.join(os.path.dirname(__file__), "data"))
     args = parser.parse_args()
 
     os.makedirs(args.dir, exist_ok=True)
     text = os.path.join(args.dir, args.name + ".txt")
     archive = os.path.join(args.dir, args.name + ".zip")
-    write_book(text, args.size, args.seed)
+    write_book(text, args.size, args.seed, args.kind)
     if os.path.exists(archive):
         os.remove(archive)
     subprocess.run(["zip", "-9", "-j", "-q", archive, text], check=True)

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -59,6 +60,10 @@ void MainWindow::createCommands() {
     m_help = new HelpCommands(m_state, this, this);
     m_print = new PrintCommands(m_textView, this);
     m_find = new FindCommands(m_state, m_textView, this, this);
+    connect(m_find, &FindCommands::searchFinished, this, [this] {
+        if (std::exchange(m_closeAfterSearch, false))
+            close();
+    });
     m_appearance = new AppearanceCommands(
         m_state, {.textView = m_textView,
                   .chapterTree = m_chapterTree,
@@ -90,12 +95,17 @@ void MainWindow::changeEvent(QEvent* event) {
         placeRestoredWindow();
 }
 
-// The reading position is saved on the way out; when it cannot be, the window stays open.
+// The reading position is saved on the way out; when it cannot be, the window stays open. A close
+// asked for during a search waits until the search has ended.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (runHandler([this] { m_bookmarks->savePosition(); }))
-        event->accept();
-    else
+    if (m_find->isSearching()) {
+        m_closeAfterSearch = true;
         event->ignore();
+    } else if (runHandler([this] { m_bookmarks->savePosition(); })) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -61,6 +61,7 @@ private:
     ReaderState m_state;
     bool m_firstActivation = true;
     bool m_restoredPlaced = false;
+    bool m_closeAfterSearch = false;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_searchMenu = nullptr;

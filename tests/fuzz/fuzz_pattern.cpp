@@ -3,8 +3,11 @@
 // the text. Whatever the bytes, an invalid pattern names a position inside it or just past it. A
 // valid one finds matches inside the line; forward and backward agree on whether there is one and
 // on where the first and the last start; a plain text finds what std::string_view::find finds;
-// the run every match holds lies inside the match; and the whole text search finds what the
-// matcher finds line by line.
+// the run every match holds lies inside the match, and so does a byte of the set every match
+// holds; the whole text search finds what the matcher finds line by line, with and without whole
+// words; and a plain search finds, with and without whole words, the first place a line-by-line
+// look finds.
+#include "commands/find/bytescan.h"
 #include "commands/find/literalfinder.h"
 #include "commands/find/pattern.h"
 #include "commands/find/patternmatcher.h"
@@ -56,10 +59,37 @@ std::optional<LineMatch> checkLine(PatternMatcher& matcher, const Pattern& patte
         line.substr(static_cast<std::size_t>(forward->start),
                     static_cast<std::size_t>(forward->end - forward->start));
     check(run.isEmpty() || finder.findForward(matched, 0) != LiteralFinder::npos);
+    if (const std::optional<SmallByteSet>& set = pattern.requiredBytes())
+        check(findByteOf(matched, 0, *set) != kNoByte);
 
     if (findIn(matcher, line, SearchDirection::Forward, WordRule::WholeWords))
         check(forward.has_value());
     return forward;
+}
+
+// The first place on a line where the text lies, as a whole word when asked, case-sensitive.
+std::optional<LineMatch> plainFind(std::string_view line, std::string_view text, WordRule words) {
+    for (std::size_t at = line.find(text); !text.empty() && at != std::string_view::npos;
+         at = line.find(text, at + 1)) {
+        const int start = static_cast<int>(at);
+        const int end = start + static_cast<int>(text.size());
+        if (words == WordRule::AnyText || (startsWord(line, start) && endsWord(line, end)))
+            return LineMatch{start, end};
+    }
+    return std::nullopt;
+}
+
+// The first match of the whole text search and of a look line by line agree.
+template <typename FindOnLine>
+void checkWholeText(const LineStore& store, SearchOptions options, WordRule words,
+                    const FindOnLine& findOnLine) {
+    std::optional<FoundMark> first;
+    for (int line = 0; line < store.lineCount() && !first; ++line)
+        if (const std::optional<LineMatch> match = findOnLine(store.line(line)))
+            first = FoundMark{line, match->start, match->end};
+    options.wholeWordsOnly = words == WordRule::WholeWords;
+    const SearchResult result = searchText(store, options, std::nullopt, {0, 0});
+    check(result.error.isEmpty() && result.match == first);
 }
 
 } // namespace
@@ -107,6 +137,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.regularExpressions = true;
     const SearchResult result = searchText(store, options, std::nullopt, {0, 0});
     check(result.error.isEmpty() && result.match == firstMatch);
+    checkWholeText(store, options, WordRule::WholeWords, [&](std::string_view line) {
+        return findIn(matcher, line, SearchDirection::Forward, WordRule::WholeWords);
+    });
+
+    if (patternBytes.find_first_of("\r\n") == std::string_view::npos) {
+        options.regularExpressions = false;
+        options.caseSensitive = true;
+        for (const WordRule words : {WordRule::AnyText, WordRule::WholeWords})
+            checkWholeText(store, options, words, [&](std::string_view line) {
+                return plainFind(line, patternBytes, words);
+            });
+    }
 
     return 0;
 }

@@ -1,4 +1,7 @@
 #include "app/startup.h"
+#include "commands/find/findcommands.h"
+#include "commands/find/finddialog.h"
+#include "finddialogdriver.h"
 #include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
@@ -55,6 +58,7 @@ private Q_SLOTS:
     void positionIsSavedOnLeavingAndOnClosing();
     void shortcutsWorkWhereverTheFocusIs_data();
     void shortcutsWorkWhereverTheFocusIs();
+    void closeWaitsForTheSearch();
 
 private:
     QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
@@ -365,6 +369,49 @@ void TestBookOpening::shortcutsWorkWhereverTheFocusIs() {
     });
     QTest::keyClick(focused, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(dialogTitle, QStringLiteral("Find Text"));
+}
+
+// A close asked for while a search runs through a large book waits for the search to end; the
+// position is then saved as on any close.
+void TestBookOpening::closeWaitsForTheSearch() {
+    const QTemporaryDir userStore;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userStore.path());
+    QByteArray line;
+    while (line.size() < 1000)
+        line += "the quick brown fox jumps over the lazy dog ";
+    writeZip(m_program->books() + QStringLiteral("cindr.zip"),
+             {{"book.txt", (line + "\r\n").repeated(32 * 1024), ZipMember::Method::Stored}});
+    m_program->writeFile(QStringLiteral("cindr.txt"), "START&0\r\n");
+    m_program->writeFile(QStringLiteral("files.txt"), "cindr.zip\r\n");
+    start();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    open(QStringLiteral("CINDER YEARS"));
+    textView()->setTopLine(50);
+
+    const auto* find = m_window->findChild<FindCommands*>();
+    bool askedDuringSearch = false;
+    bool closedDuringSearch = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (askedDuringSearch || !find->isSearching())
+            return;
+        askedDuringSearch = true;
+        closedDuringSearch = m_window->close() || !m_window->isVisible();
+    });
+    poll.start(1);
+    const FindDialogAnswer answer([](FindDialog& dialog) {
+        pressAccessKey(dialog, Qt::Key_X);
+        typeAndConfirm(dialog, QStringLiteral("[a-z][0-9]"));
+    });
+    m_window->findChild<QAction*>(QStringLiteral("findEntry"))->trigger();
+    QVERIFY(answer.answered());
+    QVERIFY(askedDuringSearch);
+    QVERIFY(!closedDuringSearch);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(testFileBytes(m_program->books() + QStringLiteral("cindr.bmk")),
+             QByteArray(";50\r\n"));
+    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("Search string '[a-z][0-9]' not found")});
 }
 
 QTEST_MAIN(TestBookOpening)

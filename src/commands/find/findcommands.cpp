@@ -2,7 +2,6 @@
 
 #include "commands/find/finddialog.h"
 #include "commands/find/searchstore.h"
-#include "commands/find/textsearch.h"
 #include "commands/find/wordatcaret.h"
 #include "support/ansi.h"
 #include "support/readererror.h"
@@ -13,8 +12,12 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QScopeGuard>
+#include <QThread>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -126,12 +129,38 @@ void FindCommands::search() {
         options.firstSearch = false;
     }
 
+    m_searching = true;
+    const auto finished = qScopeGuard([this] {
+        m_searching = false;
+        emit searchFinished();
+    });
+    showResult(searchWhilePainting(options, inSelection ? selection : std::nullopt, origin));
+}
+
+// The text is searched on a worker thread while this one goes on painting the window and running
+// its timers; user input waits in the queue until the search ends, as it would while a search
+// held this thread.
+SearchResult FindCommands::searchWhilePainting(const SearchOptions& options,
+                                               const std::optional<TextSelection>& within,
+                                               TextPosition origin) {
+    const WaitCursor wait;
     SearchResult result;
-    {
-        const WaitCursor wait;
-        result = searchText(m_textView->lineStore(), options,
-                            inSelection ? selection : std::nullopt, origin);
-    }
+    const LineStore& store = m_textView->lineStore();
+    const std::unique_ptr<QThread> worker(
+        QThread::create([&result, &store, options, within, origin] {
+            result = searchText(store, options, within, origin);
+        }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    return result;
+}
+
+void FindCommands::showResult(const SearchResult& result) {
+    const SearchOptions& options = this->options();
+    const bool forward = options.direction == SearchDirection::Forward;
     if (!result.error.isEmpty()) {
         showInformation(result.error);
     } else if (result.match) {

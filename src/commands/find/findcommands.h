@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/find/searchoptions.h"
+#include "commands/find/textsearch.h"
 
 #include <QObject>
 #include <optional>
@@ -33,12 +34,24 @@ public:
     // Writes the options back to the user's store, when this run has used them.
     void saveOptions();
 
+    // Whether a search is under way, its result shown included.
+    bool isSearching() const { return m_searching; }
+
+signals:
+    // A search has ended and its result has been shown.
+    void searchFinished();
+
 private:
     SearchOptions& options();
     void search();
+    SearchResult searchWhilePainting(const SearchOptions& options,
+                                     const std::optional<TextSelection>& within,
+                                     TextPosition origin);
+    void showResult(const SearchResult& result);
 
     ReaderState& m_state;
     TextView* m_textView;
     QWidget* m_window;
     std::optional<SearchOptions> m_options;
+    bool m_searching = false;
 };

@@ -77,11 +77,20 @@ LiteralFinder::Probe LiteralFinder::probeAt(std::size_t offset) const {
     return probe;
 }
 
-bool LiteralFinder::matchesAt(const unsigned char* at) const {
-    for (std::size_t i = 0; i < m_needle.size(); ++i)
-        if (m_fold[at[i]] != static_cast<unsigned char>(m_needle[i]))
-            return false;
-    return true;
+// Whether the whole needle lies at a place. A place that would overdraw the budget is left
+// unchecked: it then counts as found, with the budget telling where the scan stopped.
+bool LiteralFinder::isCandidate(std::size_t at, const unsigned char* base,
+                                VerifyBudget& budget) const {
+    std::size_t agreed = 0;
+    while (agreed < m_needle.size() &&
+           m_fold[base[at + agreed]] == static_cast<unsigned char>(m_needle[agreed]))
+        ++agreed;
+    const bool matches = agreed == m_needle.size();
+    if (!budget.spend(at, matches ? agreed : agreed + 1) && !matches) {
+        budget.stopAt(at);
+        return true;
+    }
+    return matches;
 }
 
 namespace {
@@ -144,7 +153,8 @@ bool hasAvx2() {
 
 template <std::size_t Width>
 [[gnu::always_inline]] inline std::size_t
-LiteralFinder::scanForward(const unsigned char* base, std::size_t place, std::size_t end) const {
+LiteralFinder::scanForward(const unsigned char* base, std::size_t place, std::size_t end,
+                           VerifyBudget& budget) const {
     using B = Blocks<Width>;
     for (; place < end && end - place >= B::kStride; place += B::kStride) {
         if (!B::anyInStride(base + place, m_first, m_second))
@@ -155,21 +165,22 @@ LiteralFinder::scanForward(const unsigned char* base, std::size_t place, std::si
                 for (std::uint64_t bits = words[w]; bits != 0;) {
                     const int lane = std::countr_zero(bits) / 8;
                     const std::size_t at = block + 8 * w + static_cast<std::size_t>(lane);
-                    if (matchesAt(base + at))
-                        return at;
+                    if (isCandidate(at, base, budget))
+                        return budget.stopped() ? npos : at;
                     bits &= ~(std::uint64_t(0xFF) << (8 * lane));
                 }
         }
     }
     for (; place < end; ++place)
-        if (matchesAt(base + place))
-            return place;
+        if (isCandidate(place, base, budget))
+            return budget.stopped() ? npos : place;
     return npos;
 }
 
 template <std::size_t Width>
 [[gnu::always_inline]] inline std::size_t LiteralFinder::scanBackward(const unsigned char* base,
-                                                                      std::size_t place) const {
+                                                                      std::size_t place,
+                                                                      VerifyBudget& budget) const {
     using B = Blocks<Width>;
     while (place >= B::kStride) {
         place -= B::kStride;
@@ -182,32 +193,35 @@ template <std::size_t Width>
                 for (std::uint64_t bits = words[w]; bits != 0;) {
                     const int lane = (63 - std::countl_zero(bits)) / 8;
                     const std::size_t at = block + 8 * w + static_cast<std::size_t>(lane);
-                    if (matchesAt(base + at))
-                        return at;
+                    if (isCandidate(at, base, budget))
+                        return budget.stopped() ? npos : at;
                     bits &= ~(std::uint64_t(0xFF) << (8 * lane));
                 }
         }
     }
     while (place > 0)
-        if (matchesAt(base + --place))
-            return place;
+        if (--place, isCandidate(place, base, budget))
+            return budget.stopped() ? npos : place;
     return npos;
 }
 
 #if defined(__x86_64__)
 [[gnu::target("avx2")]] std::size_t LiteralFinder::scanForwardAvx2(const unsigned char* base,
                                                                    std::size_t place,
-                                                                   std::size_t end) const {
-    return scanForward<32>(base, place, end);
+                                                                   std::size_t end,
+                                                                   VerifyBudget& budget) const {
+    return scanForward<32>(base, place, end, budget);
 }
 
 [[gnu::target("avx2")]] std::size_t LiteralFinder::scanBackwardAvx2(const unsigned char* base,
-                                                                    std::size_t place) const {
-    return scanBackward<32>(base, place);
+                                                                    std::size_t place,
+                                                                    VerifyBudget& budget) const {
+    return scanBackward<32>(base, place, budget);
 }
 #endif
 
-std::size_t LiteralFinder::findForward(std::string_view text, std::size_t from) const {
+std::size_t LiteralFinder::blockForward(std::string_view text, std::size_t from,
+                                        VerifyBudget& budget) const {
     const std::size_t length = m_needle.size();
     if (length == 0 || text.size() < length)
         return npos;
@@ -215,12 +229,13 @@ std::size_t LiteralFinder::findForward(std::string_view text, std::size_t from) 
     const std::size_t end = text.size() - length + 1; // the places where the needle fits
 #if defined(__x86_64__)
     if (hasAvx2())
-        return scanForwardAvx2(base, from, end);
+        return scanForwardAvx2(base, from, end, budget);
 #endif
-    return scanForward<16>(base, from, end);
+    return scanForward<16>(base, from, end, budget);
 }
 
-std::size_t LiteralFinder::findBackward(std::string_view text, std::size_t before) const {
+std::size_t LiteralFinder::blockBackward(std::string_view text, std::size_t before,
+                                         VerifyBudget& budget) const {
     const std::size_t length = m_needle.size();
     if (length == 0 || text.size() < length)
         return npos;
@@ -228,7 +243,89 @@ std::size_t LiteralFinder::findBackward(std::string_view text, std::size_t befor
     const std::size_t place = std::min(before, text.size() - length + 1);
 #if defined(__x86_64__)
     if (hasAvx2())
-        return scanBackwardAvx2(base, place);
+        return scanBackwardAvx2(base, place, budget);
 #endif
-    return scanBackward<16>(base, place);
+    return scanBackward<16>(base, place, budget);
+}
+
+std::size_t LiteralFinder::findForward(std::string_view text, std::size_t from) const {
+    return LiteralScan(*this, text, SearchDirection::Forward, from).next();
+}
+
+std::size_t LiteralFinder::findBackward(std::string_view text, std::size_t before) const {
+    return LiteralScan(*this, text, SearchDirection::Backward, before).next();
+}
+
+LiteralScan::LiteralScan(const LiteralFinder& finder, std::string_view text,
+                         SearchDirection direction, std::size_t from)
+    : m_finder(finder)
+    , m_text(text)
+    , m_forward(direction == SearchDirection::Forward)
+    , m_place(from)
+    , m_budget(from, finder.size()) {}
+
+std::size_t LiteralScan::next() {
+    return m_borders.empty() ? nextByBlocks() : nextByAutomaton();
+}
+
+void LiteralScan::seek(std::size_t from) {
+    if (m_borders.empty())
+        m_place = from;
+    else
+        startAutomaton(from);
+}
+
+std::size_t LiteralScan::nextByBlocks() {
+    const std::size_t size = m_finder.size();
+    if (size == 0 || (m_forward ? m_place > m_text.size() : m_place == 0))
+        return LiteralFinder::npos;
+    const std::size_t hit = m_forward ? m_finder.blockForward(m_text, m_place, m_budget)
+                                      : m_finder.blockBackward(m_text, m_place, m_budget);
+    if (m_budget.stopped()) {
+        // Forward, the places before the stop are done; backward, those after it.
+        m_borders.assign(size, 0);
+        for (std::size_t i = 1, border = 0; i < size; ++i) {
+            while (border > 0 && needleByte(i) != needleByte(border))
+                border = m_borders[border - 1];
+            if (needleByte(i) == needleByte(border))
+                ++border;
+            m_borders[i] = border;
+        }
+        startAutomaton(m_forward ? m_budget.stop() : m_budget.stop() + 1);
+        return nextByAutomaton();
+    }
+    if (hit == LiteralFinder::npos)
+        m_place = m_forward ? m_text.size() + 1 : 0;
+    else
+        m_place = m_forward ? hit + 1 : hit;
+    return hit;
+}
+
+void LiteralScan::startAutomaton(std::size_t from) {
+    m_agreed = 0;
+    m_read = m_forward ? from : std::min(from + m_finder.size() - 1, m_text.size());
+}
+
+// Backward, the automaton reads the needle from its end.
+unsigned char LiteralScan::needleByte(std::size_t i) const {
+    const std::string& needle = m_finder.m_needle;
+    return static_cast<unsigned char>(m_forward ? needle[i] : needle[needle.size() - 1 - i]);
+}
+
+std::size_t LiteralScan::nextByAutomaton() {
+    const std::size_t size = m_finder.size();
+    const FoldTable& fold = m_finder.m_fold;
+    const auto* base = reinterpret_cast<const unsigned char*>(m_text.data());
+    while (m_forward ? m_read < m_text.size() : m_read > 0) {
+        const unsigned char byte = fold[base[m_forward ? m_read++ : --m_read]];
+        while (m_agreed > 0 && needleByte(m_agreed) != byte)
+            m_agreed = m_borders[m_agreed - 1];
+        if (needleByte(m_agreed) == byte)
+            ++m_agreed;
+        if (m_agreed == size) {
+            m_agreed = m_borders[size - 1];
+            return m_forward ? m_read - size : m_read;
+        }
+    }
+    return LiteralFinder::npos;
 }

@@ -28,6 +28,8 @@ enum class Repeat { Once, Plus, Star };
 struct RunItem {
     int byte = -1;
     Repeat repeat = Repeat::Once;
+    // The index of the item's set when it is one character of a set, otherwise -1.
+    int set = -1;
 };
 
 // What is being read at one level of braces: the items so far joined into one fragment, and the
@@ -60,7 +62,7 @@ public:
         Fragment whole = finish(m_levels.back());
         connect(whole.exits, addState(Pattern::State::Kind::Match));
         m_pattern.m_start = whole.start;
-        m_pattern.m_requiredLiteral = rarestRun();
+        chooseSkip();
         return std::move(m_pattern);
     }
 
@@ -192,6 +194,8 @@ private:
         m_pattern.m_states[static_cast<std::size_t>(state)].set =
             static_cast<int>(m_pattern.m_sets.size()) - 1;
         addItem(Fragment{state, {{state, false}}}, true, literalByte(set));
+        if (m_levels.size() == 1)
+            m_runItems.back().set = static_cast<int>(m_pattern.m_sets.size()) - 1;
     }
 
     // The byte of a set that holds one character (in both cases when folding), or -1.
@@ -267,6 +271,39 @@ private:
             Pattern::State& state = m_pattern.m_states[static_cast<std::size_t>(exit.state)];
             (exit.alternative ? state.alternative : state.next) = target;
         }
+    }
+
+    // What a search skips the text by: the rarest run of characters, or the rarest set of at most
+    // four bytes that every match holds one of, whichever is rarer.
+    void chooseSkip() {
+        const QByteArray run = rarestRun();
+        int setRarity = INT_MAX;
+        std::optional<SmallByteSet> bytes;
+        for (const RunItem& item : m_runItems) {
+            if (item.set < 0 || item.repeat == Repeat::Star)
+                continue;
+            const Pattern::ByteSet& set = m_pattern.m_sets[static_cast<std::size_t>(item.set)];
+            if (set.count() > 4 || set.none())
+                continue;
+            int rarity = 0;
+            SmallByteSet small;
+            int count = 0;
+            for (int byte = 0; byte < 256; ++byte)
+                if (set.test(static_cast<std::size_t>(byte))) {
+                    rarity += byteCommonness(static_cast<unsigned char>(byte));
+                    small.bytes[count++] = static_cast<unsigned char>(byte);
+                }
+            for (int i = count; i < 4; ++i)
+                small.bytes[i] = small.bytes[0];
+            if (rarity < setRarity) {
+                setRarity = rarity;
+                bytes = small;
+            }
+        }
+        if (!run.isEmpty() && rarestByte(run) <= setRarity)
+            m_pattern.m_requiredLiteral = run;
+        else
+            m_pattern.m_requiredBytes = bytes;
     }
 
     // The runs of top-level single characters that every match holds side by side: a

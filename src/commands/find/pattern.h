@@ -1,10 +1,12 @@
 #pragma once
 
+#include "commands/find/bytescan.h"
 #include "commands/find/casefold.h"
 
 #include <QByteArray>
 #include <QStringView>
 #include <bitset>
+#include <optional>
 #include <vector>
 
 // A search pattern of the reader's simple syntax, compiled to a Thompson automaton:
@@ -73,8 +75,11 @@ public:
     int startState() const { return m_start; }
 
     // Bytes that every match contains in this order, with the pattern's folding, so a search
-    // can skip the text where they do not occur; empty when there are none to rely on.
+    // can skip the text where they do not occur; empty when there are none to rely on, or
+    // when they are common and a rarer set of bytes serves better.
     const QByteArray& requiredLiteral() const { return m_requiredLiteral; }
+    // Where no such run serves well: a few bytes, one of which every match holds.
+    const std::optional<SmallByteSet>& requiredBytes() const { return m_requiredBytes; }
     CaseFolding folding() const { return m_folding; }
 
 private:
@@ -85,5 +90,6 @@ private:
     int m_start = 0;
     int m_errorPosition = 0;
     QByteArray m_requiredLiteral;
+    std::optional<SmallByteSet> m_requiredBytes;
     CaseFolding m_folding = CaseFolding::Exact;
 };

@@ -1,5 +1,6 @@
 #include "textsearch.h"
 
+#include "commands/find/bytescan.h"
 #include "commands/find/linematch.h"
 #include "commands/find/literalfinder.h"
 #include "commands/find/pattern.h"
@@ -10,6 +11,7 @@
 #include "textview/selectiongeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -87,29 +89,41 @@ private:
     int m_last = -1;
 };
 
-// Maps offsets into the area's bytes to lines: by binary search over the line starts, or at once
-// when the offset lies on the line of the previous one, as the hits of a scan often do.
+// The line of an offset into the area's bytes, with where it begins and ends and the limits of a
+// match on it. A line is looked up (by binary search over the line starts) and its limits worked
+// out once, however many hits fall on it.
 class LineFinder {
 public:
     explicit LineFinder(const SearchArea& area)
         : m_area(area) {}
 
-    int lineAt(std::size_t offset) {
-        if (offset < m_begin || offset >= m_end) {
-            const LineStore& store = m_area.store();
+    void moveTo(std::size_t offset) {
+        if (offset >= m_begin && offset < m_end)
+            return;
+        const LineStore& store = m_area.store();
+        // Scans move on line by line more often than not.
+        const std::size_t nextEnd =
+            m_line + 2 <= store.lineCount() ? store.lineStart(m_line + 2) - m_area.base() : m_end;
+        if (offset >= m_end && offset < nextEnd && m_begin <= m_end)
+            m_line += 1;
+        else
             m_line = store.lineAt(m_area.base() + offset);
-            m_begin = m_area.lineBegin(m_line);
-            m_end = store.lineStart(m_line + 1) - m_area.base();
-        }
-        return m_line;
+        m_begin = m_area.lineBegin(m_line);
+        m_end = store.lineStart(m_line + 1) - m_area.base();
+        m_limits = m_area.limits(m_line);
     }
-    std::size_t lineBegin() const { return m_begin; }
+    int line() const { return m_line; }
+    std::size_t begin() const { return m_begin; }
+    // Where the next line begins.
+    std::size_t end() const { return m_end; }
+    const MatchLimits& limits() const { return m_limits; }
 
 private:
     const SearchArea& m_area;
     int m_line = 0;
-    std::size_t m_begin = 0;
+    std::size_t m_begin = 1;
     std::size_t m_end = 0;
+    MatchLimits m_limits;
 };
 
 // The search text in the book's code page; nothing when a character of it cannot occur in a book.
@@ -124,6 +138,40 @@ std::optional<QByteArray> bookBytes(const QString& text) {
     return bytes;
 }
 
+bool holdsDelimiter(const QByteArray& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return isDelimiter(static_cast<unsigned char>(c)); });
+}
+
+// Where the scan goes on after a hit that its line does not take: past the places that the same
+// reason rules out too, so no hit is looked at in vain more than once per line or word. Nothing
+// when the next hit may do.
+std::optional<std::size_t> skipAfter(const LineFinder& line, std::size_t hit, int length,
+                                     SearchDirection direction, std::string_view bytes,
+                                     bool wordWithoutDelimiters) {
+    const bool forward = direction == SearchDirection::Forward;
+    const MatchLimits& limits = line.limits();
+    const auto column = static_cast<int>(hit - line.begin());
+    // A place of the line, kept within it.
+    const auto at = [&](int place) {
+        return std::min(line.begin() + static_cast<std::size_t>(std::max(place, 0)), line.end());
+    };
+    if (column < limits.firstStart)
+        return forward ? at(limits.firstStart) : line.begin();
+    if (column > limits.lastStart)
+        return forward ? line.end() : at(limits.lastStart + 1);
+    if (column + length > limits.lastEnd)
+        return forward ? line.end() : at(limits.lastEnd - length + 1);
+    // A one-word text that is not a whole word here is not one anywhere else in this word.
+    if (wordWithoutDelimiters) {
+        if (forward)
+            return findDelimiter(bytes, hit);
+        const std::size_t delimiter = findLastDelimiter(bytes, hit);
+        return delimiter == kNoByte ? 0 : delimiter;
+    }
+    return std::nullopt;
+}
+
 // A plain search text is looked for through the area's bytes at once; each hit is then checked
 // against the limits of its line.
 std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text,
@@ -134,59 +182,113 @@ std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text
     const LiteralFinder finder({text.constData(), static_cast<std::size_t>(text.size())}, folding);
     const int length = static_cast<int>(text.size());
     const std::string_view bytes = area.bytes();
-    LineFinder lines(area);
-    const auto accepts = [&](int line, int column) {
-        const MatchLimits limits = area.limits(line);
-        const std::string_view lineBytes = area.store().line(line);
-        return column >= limits.firstStart && column <= limits.lastStart &&
-               column + length <= limits.lastEnd &&
-               (words == WordRule::AnyText ||
-                (startsWord(lineBytes, column) && endsWord(lineBytes, column + length)));
-    };
+    const bool wholeWords = words == WordRule::WholeWords;
+    const bool oneWord = wholeWords && !holdsDelimiter(text);
+    LineFinder line(area);
     const bool forward = area.direction() == SearchDirection::Forward;
-    std::size_t hit =
-        forward ? finder.findForward(bytes, 0) : finder.findBackward(bytes, bytes.size());
-    while (hit != LiteralFinder::npos) {
-        const int line = lines.lineAt(hit);
-        const int column = static_cast<int>(hit - lines.lineBegin());
-        if (accepts(line, column))
-            return FoundMark{line, column, column + length};
-        hit = forward ? finder.findForward(bytes, hit + 1) : finder.findBackward(bytes, hit);
+    LiteralScan scan(finder, bytes, area.direction(), forward ? 0 : bytes.size());
+    for (std::size_t hit = scan.next(); hit != LiteralFinder::npos; hit = scan.next()) {
+        line.moveTo(hit);
+        const auto column = static_cast<int>(hit - line.begin());
+        const std::string_view lineBytes = area.store().line(line.line());
+        const MatchLimits& limits = line.limits();
+        const bool inLimits = column >= limits.firstStart && column <= limits.lastStart &&
+                              column + length <= limits.lastEnd;
+        const bool isWord =
+            !wholeWords || (startsWord(lineBytes, column) && endsWord(lineBytes, column + length));
+        if (inLimits && isWord)
+            return FoundMark{line.line(), column, column + length};
+        if (const std::optional<std::size_t> skip =
+                skipAfter(line, hit, length, area.direction(), bytes, oneWord))
+            scan.seek(*skip);
     }
     return std::nullopt;
 }
 
-// A pattern is tried line by line: a quick automaton passes the lines that may hold a match, and
-// the matcher finds where it lies. Where every match holds a run of plain characters, a scan for
-// that run through the area's bytes skips the lines without it.
+// The places, line by line, where a match may lie: those with the pattern's rarest run, or with
+// a byte of its rarest small set, or every line when it has neither.
+class CandidateLines {
+public:
+    CandidateLines(const SearchArea& area, const Pattern& pattern)
+        : m_area(area)
+        , m_bytes(area.bytes())
+        , m_forward(area.direction() == SearchDirection::Forward)
+        , m_line(m_forward ? area.firstLine() : area.lastLine())
+        , m_lines(area) {
+        const QByteArray& run = pattern.requiredLiteral();
+        if (!run.isEmpty()) {
+            m_finder.emplace(
+                std::string_view(run.constData(), static_cast<std::size_t>(run.size())),
+                pattern.folding());
+            m_scan.emplace(*m_finder, m_bytes, area.direction(), 0);
+        }
+        m_set = pattern.requiredBytes();
+    }
+
+    // The next line that may hold a match, or -1.
+    int next() {
+        if (m_line < m_area.firstLine() || m_line > m_area.lastLine())
+            return -1;
+        const std::size_t from =
+            m_forward ? m_area.lineBegin(m_line) : m_area.lineEndOffset(m_line);
+        std::size_t hit = 0;
+        if (m_skipped * kWorthSkipping < m_candidates) {
+            // The skip finds a candidate on nearly every line: it only adds to their cost.
+            m_scan.reset();
+            m_set.reset();
+        }
+        ++m_candidates;
+        if (m_scan) {
+            m_scan->seek(from);
+            hit = m_scan->next();
+        } else if (m_set) {
+            hit = m_forward ? findByteOf(m_bytes, from, *m_set)
+                            : findLastByteOf(m_bytes, from, *m_set);
+        } else {
+            return advance(m_line);
+        }
+        if (hit == LiteralFinder::npos)
+            return m_line = -1;
+        m_lines.moveTo(hit);
+        m_skipped += static_cast<std::size_t>(std::abs(m_lines.line() - m_line));
+        return advance(m_lines.line());
+    }
+
+private:
+    // The skip pays while it passes at least one line for every few candidates.
+    static constexpr std::size_t kWorthSkipping = 4;
+
+    int advance(int line) {
+        m_line = line + (m_forward ? 1 : -1);
+        return line;
+    }
+
+    const SearchArea& m_area;
+    std::string_view m_bytes;
+    bool m_forward;
+    int m_line;
+    LineFinder m_lines;
+    std::optional<LiteralFinder> m_finder;
+    std::optional<LiteralScan> m_scan;
+    std::optional<SmallByteSet> m_set;
+    std::size_t m_candidates = 0;
+    std::size_t m_skipped = 1000;
+};
+
+// A pattern is tried on the lines that may hold it: a quick automaton passes the lines that hold
+// a match, and the matcher finds where it lies.
 std::optional<FoundMark> findPattern(const SearchArea& area, const Pattern& pattern,
                                      WordRule words) {
-    PatternFilter filter(pattern);
+    PatternFilter filter(pattern, words);
     PatternMatcher matcher(pattern);
-    const QByteArray& run = pattern.requiredLiteral();
-    std::optional<LiteralFinder> finder;
-    if (!run.isEmpty())
-        finder.emplace(std::string_view(run.constData(), static_cast<std::size_t>(run.size())),
-                       pattern.folding());
-    const std::string_view bytes = area.bytes();
-    LineFinder lines(area);
-    const bool forward = area.direction() == SearchDirection::Forward;
-    int line = forward ? area.firstLine() : area.lastLine();
-    while (line >= area.firstLine() && line <= area.lastLine()) {
-        if (finder) {
-            const std::size_t hit = forward ? finder->findForward(bytes, area.lineBegin(line))
-                                            : finder->findBackward(bytes, area.lineEndOffset(line));
-            if (hit == LiteralFinder::npos)
-                return std::nullopt;
-            line = lines.lineAt(hit);
-        }
+    CandidateLines candidates(area, pattern);
+    for (int line = candidates.next(); line >= 0; line = candidates.next()) {
         const std::string_view text = area.store().line(line);
         const int lineEnd = area.lineEnd(line);
         if (filter.mayMatch(text, lineEnd))
             if (const std::optional<LineMatch> match =
                     matcher.find(text, lineEnd, area.limits(line), area.direction(), words))
                 return FoundMark{line, match->start, match->end};
-        line += forward ? 1 : -1;
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -22,6 +23,34 @@ const QByteArray kText = "The river ran past the stone mill.\r\n"
                          "  caf\xe9 by the river\r\n"
                          "\r\n"
                          "last river";
+
+// Whether a search is scanning the text: it is under way and the hourglass shows (it goes before
+// the result is shown).
+bool isScanning(const FindCommands& commands) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return commands.isSearching() && cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+// Counts the paint events a widget gets while a search scans the text.
+class PaintsDuringSearch : public QObject {
+public:
+    PaintsDuringSearch(QWidget* widget, const FindCommands& commands)
+        : m_commands(commands) {
+        widget->installEventFilter(this);
+    }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && isScanning(m_commands))
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const FindCommands& m_commands;
+    int m_count = 0;
+};
 
 // Shows marks in failed comparisons.
 QString described(const std::optional<FoundMark>& mark) {
@@ -62,6 +91,7 @@ private slots:
     void copy_data();
     void copy();
     void copyWithoutSelectionEmptiesTheClipboard();
+    void windowPaintsDuringALongSearch();
 
 private:
     // Runs one command as the main window does, errors going to the default error report.
@@ -431,6 +461,35 @@ void FindCommandsTest::copyWithoutSelectionEmptiesTheClipboard() {
     run(&FindCommands::copySelection);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(!data || data->formats().isEmpty());
+}
+
+// A search through a large text leaves the window alive: its timers fire and the text view
+// repaints while the search scans under the hourglass, and the result comes when it ends.
+void FindCommandsTest::windowPaintsDuringALongSearch() {
+    QByteArray line;
+    while (line.size() < 1000)
+        line += "the quick brown fox jumps over the lazy dog ";
+    m_view = shownView((line + "\r\n").repeated(32 * 1024));
+    m_commands = std::make_unique<FindCommands>(m_state, m_view.get(), m_view.get());
+    const PaintsDuringSearch paints(m_view->viewport(), *m_commands);
+    int ticks = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!isScanning(*m_commands))
+            return;
+        ++ticks;
+        m_view->viewport()->update();
+    });
+    poll.start(1);
+
+    MessageBoxRecorder recorder;
+    findAndConfirm(QStringLiteral("[a-z][0-9]"),
+                   [](FindDialog& dialog) { pressAccessKey(dialog, Qt::Key_X); });
+    QVERIFY(ticks > 0);
+    QVERIFY(paints.count() > 0);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Search string '[a-z][0-9]' not found")});
+    QVERIFY(!m_commands->isSearching());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(FindCommandsTest)

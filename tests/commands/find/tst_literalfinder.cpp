@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,8 @@ private slots:
     void ansiFolding_data();
     void ansiFolding();
     void emptyNeedleFindsNothing();
+    void scanListsEveryPlace_data();
+    void scanListsEveryPlace();
 };
 
 // Texts of many lengths around the block sizes, from a small alphabet so needles recur, with
@@ -115,6 +118,60 @@ void LiteralFinderTest::emptyNeedleFindsNothing() {
     const LiteralFinder finder("", CaseFolding::Exact);
     QCOMPARE(finder.findForward("abc", 0), LiteralFinder::npos);
     QCOMPARE(finder.findBackward("abc", 3), LiteralFinder::npos);
+}
+
+// Texts and needles that repeat themselves, so checking the candidates in full costs more than the
+// text and the scan goes on by automaton: it still lists every place, in order, both ways, and
+// goes on from where it is sent.
+void LiteralFinderTest::scanListsEveryPlace_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<int>("folding");
+    const int exact = static_cast<int>(CaseFolding::Exact);
+    QTest::newRow("a run inside a longer run")
+        << QByteArray(3000, 'a') << QByteArray(200, 'a') << exact;
+    QTest::newRow("a run that ends otherwise")
+        << QByteArray(2000, 'a') + 'b' + QByteArray(2000, 'a') + 'b' << QByteArray(300, 'a') + 'b'
+        << exact;
+    QTest::newRow("a needle with borders")
+        << QByteArray("ab").repeated(1500) << QByteArray("ab").repeated(100) + 'a' << exact;
+    QTest::newRow("nearly everywhere")
+        << QByteArray(2500, 'a') << QByteArray(150, 'a') + 'b' << exact;
+    QTest::newRow("both cases") << QByteArray("aA").repeated(1200) << QByteArray(250, 'a')
+                                << static_cast<int>(CaseFolding::AsciiLetters);
+}
+
+void LiteralFinderTest::scanListsEveryPlace() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, needle);
+    QFETCH(int, folding);
+    const auto caseFolding = static_cast<CaseFolding>(folding);
+    const FoldTable& fold = foldTable(caseFolding);
+    const std::string haystack = text.toStdString();
+    const std::string wanted = needle.toStdString();
+    const LiteralFinder finder(wanted, caseFolding);
+
+    std::vector<std::size_t> expected;
+    for (std::size_t at = naiveForward(haystack, wanted, 0, fold); at != LiteralFinder::npos;
+         at = naiveForward(haystack, wanted, at + 1, fold))
+        expected.push_back(at);
+    std::vector<std::size_t> forward;
+    LiteralScan ahead(finder, haystack, SearchDirection::Forward, 0);
+    for (std::size_t at = ahead.next(); at != LiteralFinder::npos; at = ahead.next())
+        forward.push_back(at);
+    QCOMPARE(forward, expected);
+    std::vector<std::size_t> backward;
+    LiteralScan behind(finder, haystack, SearchDirection::Backward, haystack.size());
+    for (std::size_t at = behind.next(); at != LiteralFinder::npos; at = behind.next())
+        backward.insert(backward.begin(), at);
+    QCOMPARE(backward, expected);
+
+    // Sent on past a stretch, both ways, once the automaton has taken over.
+    const std::size_t middle = haystack.size() / 2;
+    ahead.seek(middle);
+    QCOMPARE(ahead.next(), naiveForward(haystack, wanted, middle, fold));
+    behind.seek(middle);
+    QCOMPARE(behind.next(), naiveBackward(haystack, wanted, middle, fold));
 }
 
 QTEST_APPLESS_MAIN(LiteralFinderTest)

@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +44,8 @@ private slots:
     void invalid();
     void requiredLiteral_data();
     void requiredLiteral();
+    void requiredBytes_data();
+    void requiredBytes();
     void filter_data();
     void filter();
     void filterWithManyNodes();
@@ -252,49 +255,89 @@ void PatternTest::requiredLiteral() {
     QCOMPARE(compiled.requiredLiteral(), literal);
 }
 
+// Where no run of plain characters serves, a set of at most four bytes that every match holds.
+void PatternTest::requiredBytes_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("after repeated letters") << "a*a*a*a*[qz]" << true << QByteArray("qz");
+    QTest::newRow("after repeated groups") << "{a*}*{a*}*[qz]" << true << QByteArray("qz");
+    QTest::newRow("both cases when case-blind") << ".*.*.*.*[qz]" << false << QByteArray("QZqz");
+    QTest::newRow("sets only") << "[xz][xz][xz]" << true << QByteArray("xz");
+    QTest::newRow("a rare run serves better") << "zym.rgy" << true << QByteArray();
+    QTest::newRow("too many bytes") << "[a-e]x*" << true << QByteArray();
+    QTest::newRow("a set that may be missing") << "a*[qz]*" << true << QByteArray();
+}
+
+void PatternTest::requiredBytes() {
+    QFETCH(QString, pattern);
+    QFETCH(bool, caseSensitive);
+    QFETCH(QByteArray, bytes);
+    const Pattern compiled =
+        Pattern::compile(pattern, caseSensitive ? CaseFolding::Exact : CaseFolding::AsciiLetters);
+    QByteArray found;
+    if (const std::optional<SmallByteSet>& set = compiled.requiredBytes())
+        for (const unsigned char byte : set->bytes)
+            if (!found.contains(static_cast<char>(byte)))
+                found.append(static_cast<char>(byte));
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found, bytes);
+}
+
 void PatternTest::filter_data() {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("wholeWords");
     QTest::addColumn<bool>("mayMatch");
-    QTest::newRow("inside") << "r.ver" << QByteArray("a river bank") << true;
-    QTest::newRow("any one character") << "r.ver" << QByteArray("a rover") << true;
-    QTest::newRow("nearly") << "r.ver" << QByteArray("a rive") << false;
-    QTest::newRow("line start") << "^ab" << QByteArray("abc") << true;
-    QTest::newRow("not the line start") << "^ab" << QByteArray("cab") << false;
-    QTest::newRow("line end") << "ab$" << QByteArray("cab") << true;
-    QTest::newRow("not the line end") << "ab$" << QByteArray("abc") << false;
-    QTest::newRow("empty matches do not count") << "x*" << QByteArray("abc") << false;
-    QTest::newRow("a non-empty one does") << "x*" << QByteArray("abx") << true;
-    QTest::newRow("empty line") << "^$" << QByteArray() << false;
+    QTest::newRow("inside") << "r.ver" << QByteArray("a river bank") << false << true;
+    QTest::newRow("any one character") << "r.ver" << QByteArray("a rover") << false << true;
+    QTest::newRow("nearly") << "r.ver" << QByteArray("a rive") << false << false;
+    QTest::newRow("line start") << "^ab" << QByteArray("abc") << false << true;
+    QTest::newRow("not the line start") << "^ab" << QByteArray("cab") << false << false;
+    QTest::newRow("line end") << "ab$" << QByteArray("cab") << false << true;
+    QTest::newRow("not the line end") << "ab$" << QByteArray("abc") << false << false;
+    QTest::newRow("empty matches do not count") << "x*" << QByteArray("abc") << false << false;
+    QTest::newRow("a non-empty one does") << "x*" << QByteArray("abx") << false << true;
+    QTest::newRow("empty line") << "^$" << QByteArray() << false << false;
+    QTest::newRow("word between blanks") << "a*b" << QByteArray("x aab y") << true << true;
+    QTest::newRow("word at the line end") << "a*b" << QByteArray("x aab") << true << true;
+    QTest::newRow("inside a word") << "a*b" << QByteArray("xaab y") << true << false;
+    QTest::newRow("start of a word") << "a*b" << QByteArray("aabc") << true << false;
+    QTest::newRow("punctuation belongs to the word")
+        << "a*b" << QByteArray("aab.") << true << false;
+    QTest::newRow("a later word") << "ab" << QByteArray("abab\tab") << true << true;
+    QTest::newRow("blanks inside the match") << "a.c" << QByteArray("a c") << true << true;
 }
 
 void PatternTest::filter() {
     QFETCH(QString, pattern);
     QFETCH(QByteArray, line);
+    QFETCH(bool, wholeWords);
     QFETCH(bool, mayMatch);
     const Pattern compiled = Pattern::compile(pattern, CaseFolding::Exact);
-    PatternFilter filter(compiled);
+    PatternFilter filter(compiled, wholeWords ? WordRule::WholeWords : WordRule::AnyText);
     QCOMPARE(filter.mayMatch(line.toStdString(), static_cast<int>(line.size())), mayMatch);
 }
 
 // The nth character from the end: thousands of automaton nodes, so the filter starts afresh now
-// and then, and still agrees with the matcher.
+// and then, and still agrees with the matcher, with and without whole words.
 void PatternTest::filterWithManyNodes() {
     const Pattern compiled = Pattern::compile(
         QStringLiteral("a[ab][ab][ab][ab][ab][ab][ab][ab][ab][ab][ab]c"), CaseFolding::Exact);
-    PatternFilter filter(compiled);
-    PatternMatcher matcher(compiled);
-    QRandomGenerator random(1913);
-    for (int trial = 0; trial < 300; ++trial) {
-        std::string line;
-        for (int i = 0; i < 400; ++i)
-            line.push_back("abbc"[random.bounded(trial % 2 ? 3 : 4)]);
-        const int length = static_cast<int>(line.size());
-        const bool found = matcher
-                               .find(line, length, {0, length - 1, length},
-                                     SearchDirection::Forward, WordRule::AnyText)
-                               .has_value();
-        QCOMPARE(filter.mayMatch(line, length), found);
+    for (const WordRule words : {WordRule::AnyText, WordRule::WholeWords}) {
+        PatternFilter filter(compiled, words);
+        PatternMatcher matcher(compiled);
+        QRandomGenerator random(1913);
+        for (int trial = 0; trial < 300; ++trial) {
+            std::string line;
+            for (int i = 0; i < 400; ++i)
+                line.push_back("abbc "[random.bounded(trial % 2 ? 3 : 5)]);
+            const int length = static_cast<int>(line.size());
+            const bool found =
+                matcher.find(line, length, {0, length - 1, length}, SearchDirection::Forward, words)
+                    .has_value();
+            QCOMPARE(filter.mayMatch(line, length), found);
+        }
     }
 }
 

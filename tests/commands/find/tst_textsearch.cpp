@@ -54,6 +54,8 @@ private slots:
     void withinSelection_data();
     void withinSelection();
     void emptyText();
+    void longRuns_data();
+    void longRuns();
 };
 
 void TextSearchTest::search_data() {
@@ -187,6 +189,58 @@ void TextSearchTest::emptyText() {
     QCOMPARE(described(searchText(store, optionsFor(QStringLiteral("*"), QStringLiteral("r")),
                                   std::nullopt, kStart)),
              QStringLiteral("* is invalid mask at (1)"));
+}
+
+// Long runs of one letter, where a plain text lies at nearly every place and is rejected there:
+// not a whole word, before the caret, outside a block's columns.
+void TextSearchTest::longRuns_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<std::optional<TextSelection>>("selection");
+    QTest::addColumn<TextPosition>("origin");
+    QTest::addColumn<QString>("found");
+    const QString run(300, u'a');
+    const std::optional<TextSelection> global;
+    QTest::newRow("whole words, forward") << run << "w" << global << kStart << "1:0-300";
+    QTest::newRow("whole words, after the first")
+        << run << "w" << global << TextPosition{1, 1} << "2:2-302";
+    QTest::newRow("whole words, backward") << run << "wb" << global << kEnd << "2:2-302";
+    QTest::newRow("whole words, backward before the last")
+        << run << "wb" << global << TextPosition{2, 2} << "1:0-300";
+    QTest::newRow("whole words, case-blind")
+        << run.toUpper() << "w" << global << kStart << "1:0-300";
+    QTest::newRow("whole words, none") << QString(299, u'a') << "w" << global << kStart << "none";
+    QTest::newRow("from a caret far along a run")
+        << "aaa"
+        << "" << global << TextPosition{0, 4000} << "0:4000-4003";
+    QTest::newRow("backward from a caret along a run")
+        << "aaa"
+        << "b" << global << TextPosition{0, 100} << "0:99-102";
+    const TextSelection block{SelectionMode::Block, {0, 10}, {2, 20}};
+    QTest::newRow("block columns") << "aaaaa"
+                                   << "" << std::optional(block) << kStart << "0:10-15";
+    QTest::newRow("block columns, backward") << "aaaaa"
+                                             << "b" << std::optional(block) << kEnd << "2:15-20";
+    QTest::newRow("block columns, whole words") << "aaaaa"
+                                                << "w" << std::optional(block) << kStart << "none";
+    QTest::newRow("pattern, whole words") << "a*b"
+                                          << "rw" << global << kStart << "1:603-904";
+    QTest::newRow("pattern, whole words, backward") << "a+"
+                                                    << "rwb" << global << kEnd << "2:2-302";
+    QTest::newRow("pattern inside words only") << "a*ab"
+                                               << "rw" << global << TextPosition{1, 700} << "none";
+}
+
+void TextSearchTest::longRuns() {
+    QFETCH(QString, text);
+    QFETCH(QString, flags);
+    QFETCH(std::optional<TextSelection>, selection);
+    QFETCH(TextPosition, origin);
+    QFETCH(QString, found);
+    const QByteArray run(300, 'a');
+    const LineStore store = storeOf(QByteArray(5000, 'a') + "\r\n" + run + ' ' + run + "a " + run +
+                                    "b\r\n" + "x " + run + " y");
+    QCOMPARE(described(searchText(store, optionsFor(text, flags), selection, origin)), found);
 }
 
 QTEST_APPLESS_MAIN(TextSearchTest)
