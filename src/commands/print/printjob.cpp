@@ -1,5 +1,6 @@
 #include "printjob.h"
 
+#include "commands/print/printersystem.h"
 #include "commands/print/printprogresswindow.h"
 #include "support/readererror.h"
 
@@ -17,9 +18,10 @@ QString nameOf(const QPrinter& printer) {
 
 } // namespace
 
-PrintJob::PrintJob(std::shared_ptr<QPrinter> printer, PrintText text, const PrintLook& look,
-                   const QPaintDevice& screen)
+PrintJob::PrintJob(std::shared_ptr<QPrinter> printer, const PrinterSystem& printers, PrintText text,
+                   const PrintLook& look, const QPaintDevice& screen)
     : m_printer(std::move(printer))
+    , m_printers(printers)
     , m_text(std::move(text))
     , m_look(look)
     , m_geometry(PageGeometry::of(*m_printer, screen)) {}
@@ -58,7 +60,7 @@ bool PrintJob::isCancelled() const {
 }
 
 // The job starts with the first page and ends whenever it was started, after a cancel or an
-// error too, so the pages begun are printed.
+// error too, so the pages begun are printed. A printer that refuses the job fails it then.
 void PrintJob::printPages(bool& printing) {
     if (printing)
         throw ReaderError(QStringLiteral("Printing in progress"));
@@ -71,7 +73,7 @@ void PrintJob::printPages(bool& printing) {
             fail();
         printPage(painter, page);
     }
-    if (!painter.end())
+    if (!painter.end() || !m_printers.tookLastJob(*m_printer))
         fail();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 class PrintProgressWindow;
+class PrinterSystem;
 class QPaintDevice;
 class QPrinter;
 class QWidget;
@@ -17,9 +18,10 @@ enum class ProgressWindow { Hidden, Shown };
 // the progress window repaints and its Cancel can be pressed while the reader goes on working.
 class PrintJob {
 public:
-    // `screen` is the device whose resolution the text is laid out for.
-    PrintJob(std::shared_ptr<QPrinter> printer, PrintText text, const PrintLook& look,
-             const QPaintDevice& screen);
+    // `screen` is the device whose resolution the text is laid out for; `printers` tells whether
+    // the printer took the job.
+    PrintJob(std::shared_ptr<QPrinter> printer, const PrinterSystem& printers, PrintText text,
+             const PrintLook& look, const QPaintDevice& screen);
     ~PrintJob();
 
     // Prints every page unless cancelled in the progress window. Only one job prints at a time:
@@ -37,6 +39,7 @@ private:
     [[noreturn]] void fail() const;
 
     std::shared_ptr<QPrinter> m_printer;
+    const PrinterSystem& m_printers;
     PrintText m_text;
     PrintLook m_look;
     PageGeometry m_geometry;

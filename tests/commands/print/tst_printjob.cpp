@@ -68,6 +68,7 @@ private slots:
     void cancelInProgressWindow();
     void secondPrintRefusedWhileOneRuns();
     void printoutIsTheTextAtOk();
+    void printerErrorEndsTheJob_data();
     void printerErrorEndsTheJob();
 };
 
@@ -214,10 +215,24 @@ void PrintJobTest::printoutIsTheTextAtOk() {
     QVERIFY(!printed.contains(QStringLiteral("another")));
 }
 
+// A printer that refuses a page ends the job there; one that refuses the job as a whole says so
+// once the job has ended, with every page drawn. Either way the progress window has closed.
+void PrintJobTest::printerErrorEndsTheJob_data() {
+    QTest::addColumn<int>("failAfterPages");
+    QTest::addColumn<bool>("takesJobs");
+    QTest::addColumn<int>("pagesDrawn");
+    QTest::newRow("page refused") << 2 << true << 2;
+    QTest::newRow("job refused") << -1 << false << kPages;
+}
+
 void PrintJobTest::printerErrorEndsTheJob() {
+    QFETCH(int, failAfterPages);
+    QFETCH(bool, takesJobs);
+    QFETCH(int, pagesDrawn);
     PrintTestCase test;
     test.load(numberedLines(kLines));
-    test.printers->failAfterPages = 2;
+    test.printers->failAfterPages = failAfterPages;
+    test.printers->takesJobs = takesJobs;
     DialogDriver driver;
     acceptNextPrint(driver);
     MessageBoxRecorder recorder;
@@ -225,7 +240,7 @@ void PrintJobTest::printerErrorEndsTheJob() {
     QCOMPARE(recorder.texts(),
              QStringList{"Printing on printer " + test.outputPath() + " failed."});
     QVERIFY(progressWindows().isEmpty());
-    QCOMPARE(pdfPageCount(test.outputPath()), 2);
+    QCOMPARE(pdfPageCount(test.outputPath()), pagesDrawn);
 }
 
 QTEST_MAIN(PrintJobTest)
