@@ -33,7 +33,7 @@ void PrintJob::run(ProgressWindow progress, QWidget* window, bool& printing) {
         return;
     if (progress == ProgressWindow::Shown) {
         m_progress = std::make_unique<PrintProgressWindow>(m_look.documentName, window);
-        m_progress->showCentred();
+        m_progress->showPainted();
         letEventsThrough();
         m_progress->showPrinter(nameOf(*m_printer));
     }
@@ -48,7 +48,9 @@ void PrintJob::prepare() {
     letEventsThrough();
     if (m_progress)
         m_progress->showCounting();
-    m_pages = std::make_unique<PrintPages>(m_text, m_look, m_geometry.window);
+    letPaintingThrough();
+    m_pages = std::make_unique<PrintPages>(m_text, m_look, m_geometry.window,
+                                           [this] { letPaintingThrough(); });
     letEventsThrough();
     if (m_progress)
         m_progress->showPageCount(m_pages->count());
@@ -92,6 +94,10 @@ void PrintJob::printPage(QPainter& painter, int page) {
 
 void PrintJob::letEventsThrough() {
     QCoreApplication::processEvents();
+}
+
+void PrintJob::letPaintingThrough() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PrintJob::advance() {

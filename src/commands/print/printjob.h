@@ -16,6 +16,7 @@ enum class ProgressWindow { Hidden, Shown };
 // One print job, from its own copy of the text to the last page. It runs on the GUI thread and
 // lets pending events through after each step of its preparation and four times per page, so
 // the progress window repaints and its Cancel can be pressed while the reader goes on working.
+// While the pages are counted only the painting gets through, no user input.
 class PrintJob {
 public:
     // `screen` is the device whose resolution the text is laid out for; `printers` tells whether
@@ -35,6 +36,7 @@ private:
     void printPages(bool& printing);
     void printPage(QPainter& painter, int page);
     void letEventsThrough();
+    void letPaintingThrough();
     void advance();
     [[noreturn]] void fail() const;
 

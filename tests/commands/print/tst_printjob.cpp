@@ -53,6 +53,26 @@ void acceptNextPrint(DialogDriver& driver, bool showProgress = true) {
     });
 }
 
+// The status line of the progress window each time the window paints itself.
+class ProgressPaintRecorder : public QObject {
+public:
+    ProgressPaintRecorder() { qApp->installEventFilter(this); }
+    ~ProgressPaintRecorder() override { qApp->removeEventFilter(this); }
+
+    const QStringList& statusLines() const { return m_statusLines; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == QStringLiteral("printProgressWindow"))
+            m_statusLines.append(statusOf(*static_cast<QDialog*>(watched)));
+        return false;
+    }
+
+private:
+    QStringList m_statusLines;
+};
+
 QString pageStatus(int page) {
     return QStringLiteral("Printing page %1 from %2").arg(page).arg(kPages);
 }
@@ -63,6 +83,7 @@ class PrintJobTest : public QObject {
     Q_OBJECT
 private slots:
     void progressWindowShowsTheJob();
+    void progressWindowPaintsWhileCounting();
     void noProgressWindowWithoutTheOption();
     void cancelInProgressWindow_data();
     void cancelInProgressWindow();
@@ -114,6 +135,34 @@ void PrintJobTest::progressWindowShowsTheJob() {
     QVERIFY(offCentre.manhattanLength() <= 6); // rounding and the frame
     QVERIFY(progressWindows().isEmpty());
     QCOMPARE(pdfPageCount(test.outputPath()), kPages);
+}
+
+// Painted before the pages are counted, and painted again and again while a long text is wrapped
+// to count them: the window never looks frozen. Cancel pressed meanwhile stops the job before it
+// starts.
+void PrintJobTest::progressWindowPaintsWhileCounting() {
+    PrintTestCase test;
+    test.load(QByteArray("the harbour lantern shone over the river stone\r\n").repeated(100'000));
+    const QString counting = QStringLiteral("Printing page 1 from  ... ");
+    const ProgressPaintRecorder paints;
+    Watcher watcher([&] {
+        for (QDialog* window : progressWindows()) {
+            window->update();
+            if (statusOf(*window) == counting)
+                clickCancel(*window);
+        }
+    });
+    DialogDriver driver;
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) {
+        checkBoxOf(dialog, QStringLiteral("&Wrap lines"))->setChecked(true);
+        dialog.accept();
+    });
+    test.print();
+    const QStringList& painted = paints.statusLines();
+    QVERIFY(!painted.isEmpty());
+    QCOMPARE(painted.first(), QStringLiteral("Printing pages:    calculation ..."));
+    QVERIFY2(painted.count(counting) >= 10, qPrintable(painted.join(QLatin1Char('|'))));
+    QVERIFY(!QFile::exists(test.outputPath()));
 }
 
 void PrintJobTest::noProgressWindowWithoutTheOption() {
