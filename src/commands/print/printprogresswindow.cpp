@@ -1,6 +1,7 @@
 #include "printprogresswindow.h"
 
 #include "ui/centredonscreen.h"
+#include "ui/fixeddialog.h"
 
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -64,7 +65,7 @@ QString pageStatus(int page, const QString& count) {
 } // namespace
 
 PrintProgressWindow::PrintProgressWindow(const QString& documentName, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, kFixedDialogFlags)
     , m_printerLine(centredLine(QStringLiteral("Searching printers ..."), this))
     , m_statusLine(centredLine(QStringLiteral("Printing pages:    calculation ..."), this))
     , m_bar(new QProgressBar(this)) {
