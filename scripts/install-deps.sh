@@ -6,13 +6,14 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libzip-dev libdeflate-dev
+    qt6-base-dev libzip-dev libdeflate-dev libcups2-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     libbenchmark-dev
     zip unzip poppler-utils ripgrep
     cups cups-client printer-driver-cups-pdf
+    xvfb openbox
 )
 
 packages=("${run_packages[@]}")

@@ -10,6 +10,7 @@
 #include "prefs/appearancecommands.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
+#include "ui/centredonscreen.h"
 #include "ui/errorreport.h"
 #include "ui/panesplitter.h"
 
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -114,16 +114,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 // The first time the window shows restored, it takes its restored size, frame included, centred
-// on the screen. Until it is shown the frame's size is not known.
+// on the screen. The frame is known only once the window manager has framed the restored window.
 void MainWindow::placeRestoredWindow() {
     if (m_restoredPlaced || !isVisible() ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         return;
     m_restoredPlaced = true;
-    const QSize frameMargins = frameGeometry().size() - size();
-    resize(kRestoredFrameSize - frameMargins);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QRect(QPoint(), kRestoredFrameSize).center());
+    centreOnScreen(*this, kRestoredFrameSize);
 }
 
 void MainWindow::showBooksPopup() {

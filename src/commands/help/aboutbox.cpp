@@ -7,6 +7,7 @@
 #include "support/product.h"
 #include "titlelabel.h"
 #include "ui/centredonscreen.h"
+#include "ui/fixeddialog.h"
 #include "weblink.h"
 
 #include <QDesktopServices>
@@ -29,7 +30,7 @@ constexpr QSize kButtonSize(76, 25);
 } // namespace
 
 AboutBox::AboutBox(const SystemDescription& system, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, kFixedDialogFlags) {
     setWindowTitle(QStringLiteral("About ") + applicationTitle());
     setModal(true);
     // The small sans serif font of the main window.

@@ -91,8 +91,8 @@ void PrintCommands::printText() {
                                  : m_textView->lineStore().text());
     const QString documentName =
         selectionOnly ? QStringLiteral("<Selected block>") : QStringLiteral("<Unknown>");
-    PrintJob job(m_printer, std::move(text), lookOf(*m_textView, m_options, documentName),
-                 *m_textView);
+    PrintJob job(m_printer, *m_printers, std::move(text),
+                 lookOf(*m_textView, m_options, documentName), *m_textView);
     job.run(m_options.testFlag(PrintOption::ShowProgress) ? ProgressWindow::Shown
                                                           : ProgressWindow::Hidden,
             m_window, m_printing);

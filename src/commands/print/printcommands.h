@@ -22,11 +22,12 @@ public:
 
     // Checks the printer, shows the print dialog and, on OK, keeps its choices for the rest of
     // the run and prints. Throws ReaderError when no printer can be used, when another job is
-    // printing and when the printer fails.
+    // printing and when the printer fails or refuses the job.
     void print();
 
 private:
-    // The first time, the system's default printer becomes the current one.
+    // The first time, the system's default printer becomes the current one; it stays the
+    // current one for the run, so each time its queue must still be there.
     void checkPrinter();
     void setUpPrinter(QWidget* parent);
     void printText();

@@ -1,6 +1,7 @@
 #include "printdialog.h"
 
 #include "ui/centredonscreen.h"
+#include "ui/fixeddialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,7 +24,7 @@ QPushButton* button(const QString& caption, QWidget* parent) {
 
 PrintDialog::PrintDialog(PrintOptions options, bool hasSelection,
                          std::function<void(QWidget*)> setUpPrinter, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, kFixedDialogFlags) {
     setObjectName(QStringLiteral("printDialog"));
     setWindowTitle(QStringLiteral("Print"));
 

@@ -1,5 +1,6 @@
 #include "printjob.h"
 
+#include "commands/print/printersystem.h"
 #include "commands/print/printprogresswindow.h"
 #include "support/readererror.h"
 
@@ -17,9 +18,10 @@ QString nameOf(const QPrinter& printer) {
 
 } // namespace
 
-PrintJob::PrintJob(std::shared_ptr<QPrinter> printer, PrintText text, const PrintLook& look,
-                   const QPaintDevice& screen)
+PrintJob::PrintJob(std::shared_ptr<QPrinter> printer, const PrinterSystem& printers, PrintText text,
+                   const PrintLook& look, const QPaintDevice& screen)
     : m_printer(std::move(printer))
+    , m_printers(printers)
     , m_text(std::move(text))
     , m_look(look)
     , m_geometry(PageGeometry::of(*m_printer, screen)) {}
@@ -31,7 +33,7 @@ void PrintJob::run(ProgressWindow progress, QWidget* window, bool& printing) {
         return;
     if (progress == ProgressWindow::Shown) {
         m_progress = std::make_unique<PrintProgressWindow>(m_look.documentName, window);
-        m_progress->showCentred();
+        m_progress->showPainted();
         letEventsThrough();
         m_progress->showPrinter(nameOf(*m_printer));
     }
@@ -46,7 +48,9 @@ void PrintJob::prepare() {
     letEventsThrough();
     if (m_progress)
         m_progress->showCounting();
-    m_pages = std::make_unique<PrintPages>(m_text, m_look, m_geometry.window);
+    letPaintingThrough();
+    m_pages = std::make_unique<PrintPages>(m_text, m_look, m_geometry.window,
+                                           [this] { letPaintingThrough(); });
     letEventsThrough();
     if (m_progress)
         m_progress->showPageCount(m_pages->count());
@@ -58,7 +62,7 @@ bool PrintJob::isCancelled() const {
 }
 
 // The job starts with the first page and ends whenever it was started, after a cancel or an
-// error too, so the pages begun are printed.
+// error too, so the pages begun are printed. A printer that refuses the job fails it then.
 void PrintJob::printPages(bool& printing) {
     if (printing)
         throw ReaderError(QStringLiteral("Printing in progress"));
@@ -71,7 +75,7 @@ void PrintJob::printPages(bool& printing) {
             fail();
         printPage(painter, page);
     }
-    if (!painter.end())
+    if (!painter.end() || !m_printers.tookLastJob(*m_printer))
         fail();
 }
 
@@ -90,6 +94,10 @@ void PrintJob::printPage(QPainter& painter, int page) {
 
 void PrintJob::letEventsThrough() {
     QCoreApplication::processEvents();
+}
+
+void PrintJob::letPaintingThrough() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PrintJob::advance() {

@@ -25,7 +25,8 @@ QFont printFont(const QFont& screenFont) {
     return font;
 }
 
-PrintPages::PrintPages(PrintText& text, const PrintLook& look, QSizeF window)
+PrintPages::PrintPages(PrintText& text, const PrintLook& look, QSizeF window,
+                       const std::function<void()>& meanwhile)
     : m_text(text)
     , m_look(look)
     , m_renderer(look.text)
@@ -34,7 +35,7 @@ PrintPages::PrintPages(PrintText& text, const PrintLook& look, QSizeF window)
         m_numberWidth = qCeil(
             QFontMetricsF(look.text.font).horizontalAdvance(QString::number(text.lineCount())));
     if (look.wrapLines)
-        text.wrap(m_renderer, m_width - m_numberWidth);
+        text.wrap(m_renderer, m_width - m_numberWidth, meanwhile);
     m_rowsPerPage =
         std::max(1, (qFloor(window.height()) - headerHeight()) / m_renderer.lineHeight());
     m_count = (text.rowCount() + m_rowsPerPage - 1) / m_rowsPerPage;

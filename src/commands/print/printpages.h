@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 class PrintText;
 class QPaintDevice;
@@ -41,8 +42,10 @@ struct PrintLook {
 // numbers stand at the left, right-aligned to the widest of them, then the text with its indent.
 class PrintPages {
 public:
-    // Wraps the copy to the page's width when the look asks for it.
-    PrintPages(PrintText& text, const PrintLook& look, QSizeF window);
+    // Wraps the copy to the page's width when the look asks for it; `meanwhile` runs now and
+    // then while it does.
+    PrintPages(PrintText& text, const PrintLook& look, QSizeF window,
+               const std::function<void()>& meanwhile);
 
     int count() const { return m_count; }
     // Paints page `page` (zero-based) on a painter whose units are the window's pixels.

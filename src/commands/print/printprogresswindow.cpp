@@ -1,12 +1,16 @@
 #include "printprogresswindow.h"
 
 #include "ui/centredonscreen.h"
+#include "ui/fixeddialog.h"
 
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -20,6 +24,40 @@ QLabel* centredLine(const QString& text, QWidget* parent) {
     return label;
 }
 
+// How long a window manager may take to put the window on the screen before the job goes on
+// without it.
+constexpr int kExposeWaitMs = 2000;
+
+// Ends a wait once the window it watches is on the screen.
+class ExposeWatch : public QObject {
+public:
+    explicit ExposeWatch(QEventLoop& wait)
+        : m_wait(wait) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            m_wait.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_wait;
+};
+
+// Lets the window system's events other than user input through until the window is on the
+// screen.
+void waitUntilExposed(QWindow& window) {
+    if (window.isExposed())
+        return;
+    QEventLoop wait;
+    ExposeWatch watch(wait);
+    window.installEventFilter(&watch);
+    QTimer::singleShot(kExposeWaitMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    window.removeEventFilter(&watch);
+}
+
 QString pageStatus(int page, const QString& count) {
     return QStringLiteral("Printing page %1 from %2").arg(page).arg(count);
 }
@@ -27,7 +65,7 @@ QString pageStatus(int page, const QString& count) {
 } // namespace
 
 PrintProgressWindow::PrintProgressWindow(const QString& documentName, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, kFixedDialogFlags)
     , m_printerLine(centredLine(QStringLiteral("Searching printers ..."), this))
     , m_statusLine(centredLine(QStringLiteral("Printing pages:    calculation ..."), this))
     , m_bar(new QProgressBar(this)) {
@@ -59,9 +97,11 @@ PrintProgressWindow::PrintProgressWindow(const QString& documentName, QWidget* p
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void PrintProgressWindow::showCentred() {
+void PrintProgressWindow::showPainted() {
     centreOnScreen(*this);
     show();
+    waitUntilExposed(*windowHandle());
+    repaint();
 }
 
 void PrintProgressWindow::showPrinter(const QString& printerName) {

@@ -13,8 +13,9 @@ class PrintProgressWindow : public QDialog {
 public:
     PrintProgressWindow(const QString& documentName, QWidget* parent = nullptr);
 
-    // Shows the window in the middle of the screen.
-    void showCentred();
+    // Shows the window in the middle of the screen and returns once it has been painted there,
+    // so the work that follows does not leave it blank. Meanwhile no user input gets through.
+    void showPainted();
 
     void showPrinter(const QString& printerName);
     void showCounting();

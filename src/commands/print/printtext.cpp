@@ -10,6 +10,9 @@
 
 namespace {
 
+// Rows wrapped between two calls of the caller's `meanwhile`: a few milliseconds of work.
+constexpr int kRowsBetweenPauses = 4096;
+
 std::string withTabsExpanded(std::string_view line) {
     std::string expanded;
     expanded.reserve(line.size());
@@ -49,7 +52,8 @@ int PrintText::lineNumber(int row) const {
     return m_rowLineNumbers.empty() ? row + 1 : m_rowLineNumbers[static_cast<std::size_t>(row)];
 }
 
-void PrintText::wrap(const TextRenderer& renderer, qreal width) {
+void PrintText::wrap(const TextRenderer& renderer, qreal width,
+                     const std::function<void()>& meanwhile) {
     // Every character takes at least a pixel and at most the font's widest advance, so most lines
     // are known to fit without measuring, and no more characters than pixels are ever measured.
     const qreal widest = QFontMetricsF(renderer.style().font).maxWidth();
@@ -58,11 +62,17 @@ void PrintText::wrap(const TextRenderer& renderer, qreal width) {
     std::string wrapped;
     std::vector<int> rowLineNumbers;
     bool split = false;
+    const auto addRow = [&](int lineNumber) {
+        wrapped.push_back('\n');
+        rowLineNumbers.push_back(lineNumber);
+        if (rowLineNumbers.size() % kRowsBetweenPauses == 0)
+            meanwhile();
+    };
     for (int i = 0; i < m_lineCount; ++i) {
         const std::string_view line = m_rows.line(i);
         const auto keepWhole = [&] {
-            wrapped.append(line).push_back('\n');
-            rowLineNumbers.push_back(i + 1);
+            wrapped.append(line);
+            addRow(i + 1);
         };
         const qsizetype columns =
             tablayout::displayColumn(line, static_cast<qsizetype>(line.size()));
@@ -84,8 +94,7 @@ void PrintText::wrap(const TextRenderer& renderer, qreal width) {
             const qsizetype end = endOfRow(start);
             wrapped.append(expanded, static_cast<std::size_t>(start),
                            static_cast<std::size_t>(end - start));
-            wrapped.push_back('\n');
-            rowLineNumbers.push_back(start == 0 ? i + 1 : 0);
+            addRow(start == 0 ? i + 1 : 0);
             start = end;
         }
     }

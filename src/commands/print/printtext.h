@@ -3,6 +3,7 @@
 #include "textview/linestore.h"
 
 #include <QtGlobal>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
     // Splits every line that does not fit the width, as the renderer paints it, after its last
     // blank that fits, or after the last character that fits where no blank does. Tabs of a
     // split line become the blanks they are shown as, so its rows look as the line did.
-    void wrap(const TextRenderer& renderer, qreal width);
+    // `meanwhile` runs every few thousand rows, so a long text does not stop the painting.
+    void wrap(const TextRenderer& renderer, qreal width, const std::function<void()>& meanwhile);
 
 private:
     LineStore m_rows;

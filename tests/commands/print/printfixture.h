@@ -15,7 +15,7 @@ class QPrinter;
 class QWidget;
 
 // Printers that print to a PDF file. The tests set whether a default printer exists, whether it
-// can be used, and after how many pages it fails.
+// can be used, after how many pages it fails, and whether it takes the jobs.
 class PdfPrinters : public PrinterSystem {
 public:
     explicit PdfPrinters(QString outputPath);
@@ -23,10 +23,12 @@ public:
     QString defaultPrinterName() const override { return defaultName; }
     std::unique_ptr<QPrinter> createPrinter(const QString& name) const override;
     bool isUsable(const QPrinter&) const override { return usable; }
+    bool tookLastJob(const QPrinter&) const override { return takesJobs; }
 
     QString outputPath;
     QString defaultName = QStringLiteral("PDF printer");
     bool usable = true;
+    bool takesJobs = true;
     // Starting a new page fails once this many pages were begun; never when negative.
     int failAfterPages = -1;
 };

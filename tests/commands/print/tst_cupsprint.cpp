@@ -22,6 +22,7 @@
 namespace {
 
 const QString kQueue = QStringLiteral("brindlowpdf");
+const QString kOtherQueue = QStringLiteral("brindlowother");
 const QString kBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
 
@@ -58,9 +59,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void printsOnTheDefaultQueue();
+    void refusedJobIsReported();
+    void deletedQueueIsNotValid();
 
 private:
     bool lpadmin(const QStringList& arguments);
+    // How many jobs the scheduler has had on the queue, finished or not.
+    int jobCount(const QString& queue) const;
 
     QTemporaryDir m_folder;
     QProcess m_scheduler;
@@ -73,11 +78,19 @@ bool CupsPrintTest::lpadmin(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("lpadmin"), arguments) == 0;
 }
 
+int CupsPrintTest::jobCount(const QString& queue) const {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {"-W", "all", "-o", queue});
+    lpstat.waitForFinished(30000);
+    return QString::fromUtf8(lpstat.readAllStandardOutput()).count(QLatin1Char('\n'));
+}
+
 void CupsPrintTest::initTestCase() {
     if (geteuid() != 0)
         QSKIP("The CUPS print test needs root: cupsd and the cups-pdf backend run as root.");
     for (const QString& needed :
-         {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/sbin/lpadmin"), kBackend, kPpd})
+         {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/sbin/lpadmin"),
+          QStringLiteral("/usr/sbin/cupsreject"), kBackend, kPpd})
         if (!QFile::exists(needed))
             QSKIP(qPrintable(needed + " is missing: install cups, cups-client and "
                                       "printer-driver-cups-pdf to run the CUPS print test."));
@@ -117,6 +130,7 @@ void CupsPrintTest::initTestCase() {
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     QVERIFY(lpadmin({"-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", kPpd}));
+    QVERIFY(lpadmin({"-p", kOtherQueue, "-E", "-v", "cups-pdf:/", "-P", kPpd}));
     QVERIFY(lpadmin({"-d", kQueue}));
 
     m_output = cupsPdfOutput();
@@ -175,6 +189,44 @@ void CupsPrintTest::printsOnTheDefaultQueue() {
         }(),
         90000);
     QCOMPARE(pdfPageCount(produced), pages);
+}
+
+// A queue set to reject jobs takes none: the job is drawn, then reported as refused.
+void CupsPrintTest::refusedJobIsReported() {
+    PrintTestCase test;
+    test.load(numberedLines(20));
+    auto* commands = new PrintCommands(test.view, test.window.get());
+    const int jobsBefore = jobCount(kQueue);
+    QVERIFY(QProcess::execute(QStringLiteral("cupsreject"), {kQueue}) == 0);
+    DialogDriver driver;
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
+    MessageBoxRecorder recorder;
+    runHandler([&] { commands->print(); });
+    QVERIFY(QProcess::execute(QStringLiteral("cupsaccept"), {kQueue}) == 0);
+    QCOMPARE(driver.answered(), 1);
+    QCOMPARE(recorder.texts(), QStringList{"Printing on printer " + kQueue + " failed."});
+    QCOMPARE(jobCount(kQueue), jobsBefore);
+}
+
+// The printer of the run stays the one chosen at its first Print: once its queue is deleted,
+// Print says so before the dialog instead of turning to the new default.
+void CupsPrintTest::deletedQueueIsNotValid() {
+    PrintTestCase test;
+    test.load(numberedLines(20));
+    auto* commands = new PrintCommands(test.view, test.window.get());
+    DialogDriver driver;
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.reject(); });
+    MessageBoxRecorder recorder;
+    runHandler([&] { commands->print(); });
+    QCOMPARE(driver.answered(), 1);
+
+    QVERIFY(lpadmin({"-x", kQueue}));
+    QVERIFY(lpadmin({"-d", kOtherQueue}));
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) { dialog.accept(); });
+    runHandler([&] { commands->print(); });
+    QCOMPARE(driver.answered(), 1);
+    QCOMPARE(recorder.texts(), QStringList{"Printer selected is not valid."});
+    QCOMPARE(jobCount(kOtherQueue), 0);
 }
 
 QTEST_MAIN(CupsPrintTest)

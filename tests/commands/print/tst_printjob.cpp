@@ -53,6 +53,26 @@ void acceptNextPrint(DialogDriver& driver, bool showProgress = true) {
     });
 }
 
+// The status line of the progress window each time the window paints itself.
+class ProgressPaintRecorder : public QObject {
+public:
+    ProgressPaintRecorder() { qApp->installEventFilter(this); }
+    ~ProgressPaintRecorder() override { qApp->removeEventFilter(this); }
+
+    const QStringList& statusLines() const { return m_statusLines; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == QStringLiteral("printProgressWindow"))
+            m_statusLines.append(statusOf(*static_cast<QDialog*>(watched)));
+        return false;
+    }
+
+private:
+    QStringList m_statusLines;
+};
+
 QString pageStatus(int page) {
     return QStringLiteral("Printing page %1 from %2").arg(page).arg(kPages);
 }
@@ -63,11 +83,13 @@ class PrintJobTest : public QObject {
     Q_OBJECT
 private slots:
     void progressWindowShowsTheJob();
+    void progressWindowPaintsWhileCounting();
     void noProgressWindowWithoutTheOption();
     void cancelInProgressWindow_data();
     void cancelInProgressWindow();
     void secondPrintRefusedWhileOneRuns();
     void printoutIsTheTextAtOk();
+    void printerErrorEndsTheJob_data();
     void printerErrorEndsTheJob();
 };
 
@@ -113,6 +135,34 @@ void PrintJobTest::progressWindowShowsTheJob() {
     QVERIFY(offCentre.manhattanLength() <= 6); // rounding and the frame
     QVERIFY(progressWindows().isEmpty());
     QCOMPARE(pdfPageCount(test.outputPath()), kPages);
+}
+
+// Painted before the pages are counted, and painted again and again while a long text is wrapped
+// to count them: the window never looks frozen. Cancel pressed meanwhile stops the job before it
+// starts.
+void PrintJobTest::progressWindowPaintsWhileCounting() {
+    PrintTestCase test;
+    test.load(QByteArray("the harbour lantern shone over the river stone\r\n").repeated(100'000));
+    const QString counting = QStringLiteral("Printing page 1 from  ... ");
+    const ProgressPaintRecorder paints;
+    Watcher watcher([&] {
+        for (QDialog* window : progressWindows()) {
+            window->update();
+            if (statusOf(*window) == counting)
+                clickCancel(*window);
+        }
+    });
+    DialogDriver driver;
+    driver.answer(QStringLiteral("Print"), [](QDialog& dialog) {
+        checkBoxOf(dialog, QStringLiteral("&Wrap lines"))->setChecked(true);
+        dialog.accept();
+    });
+    test.print();
+    const QStringList& painted = paints.statusLines();
+    QVERIFY(!painted.isEmpty());
+    QCOMPARE(painted.first(), QStringLiteral("Printing pages:    calculation ..."));
+    QVERIFY2(painted.count(counting) >= 10, qPrintable(painted.join(QLatin1Char('|'))));
+    QVERIFY(!QFile::exists(test.outputPath()));
 }
 
 void PrintJobTest::noProgressWindowWithoutTheOption() {
@@ -214,10 +264,24 @@ void PrintJobTest::printoutIsTheTextAtOk() {
     QVERIFY(!printed.contains(QStringLiteral("another")));
 }
 
+// A printer that refuses a page ends the job there; one that refuses the job as a whole says so
+// once the job has ended, with every page drawn. Either way the progress window has closed.
+void PrintJobTest::printerErrorEndsTheJob_data() {
+    QTest::addColumn<int>("failAfterPages");
+    QTest::addColumn<bool>("takesJobs");
+    QTest::addColumn<int>("pagesDrawn");
+    QTest::newRow("page refused") << 2 << true << 2;
+    QTest::newRow("job refused") << -1 << false << kPages;
+}
+
 void PrintJobTest::printerErrorEndsTheJob() {
+    QFETCH(int, failAfterPages);
+    QFETCH(bool, takesJobs);
+    QFETCH(int, pagesDrawn);
     PrintTestCase test;
     test.load(numberedLines(kLines));
-    test.printers->failAfterPages = 2;
+    test.printers->failAfterPages = failAfterPages;
+    test.printers->takesJobs = takesJobs;
     DialogDriver driver;
     acceptNextPrint(driver);
     MessageBoxRecorder recorder;
@@ -225,7 +289,7 @@ void PrintJobTest::printerErrorEndsTheJob() {
     QCOMPARE(recorder.texts(),
              QStringList{"Printing on printer " + test.outputPath() + " failed."});
     QVERIFY(progressWindows().isEmpty());
-    QCOMPARE(pdfPageCount(test.outputPath()), 2);
+    QCOMPARE(pdfPageCount(test.outputPath()), pagesDrawn);
 }
 
 QTEST_MAIN(PrintJobTest)

@@ -33,6 +33,8 @@ class PrintTextTest : public QObject {
 private slots:
     void wrap_data();
     void wrap();
+    void wrapPausesEveryFewThousandRows_data();
+    void wrapPausesEveryFewThousandRows();
     void unwrappedRowsAreTheLines();
     void copyIsIndependentOfItsSource();
 };
@@ -70,10 +72,32 @@ void PrintTextTest::wrap() {
     const TextRenderer renderer;
     PrintText copy(std::string_view(text.constData(), text.size()));
     const int lines = copy.lineCount();
-    copy.wrap(renderer, widthOf(renderer, cells));
+    copy.wrap(renderer, widthOf(renderer, cells), [] {});
     QCOMPARE(rowsOf(copy), rows);
     QCOMPARE(numbersOf(copy), numbers);
     QCOMPARE(copy.lineCount(), lines);
+}
+
+// The pauses let the window paint while a long text is wrapped; rows split off a line count.
+void PrintTextTest::wrapPausesEveryFewThousandRows_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pauses");
+    QTest::newRow("short lines") << QByteArray("aaaa\r\n") << 3 * 4096 + 5 << 3;
+    QTest::newRow("too few rows") << QByteArray("aaaa\r\n") << 4095 << 0;
+    QTest::newRow("split lines") << QByteArray("aaaa bbbb\r\n") << 4096 << 2;
+}
+
+void PrintTextTest::wrapPausesEveryFewThousandRows() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, lines);
+    QFETCH(int, pauses);
+    const QByteArray text = line.repeated(lines);
+    const TextRenderer renderer;
+    PrintText copy(std::string_view(text.constData(), text.size()));
+    int paused = 0;
+    copy.wrap(renderer, widthOf(renderer, 5), [&] { ++paused; });
+    QCOMPARE(paused, pauses);
 }
 
 void PrintTextTest::unwrappedRowsAreTheLines() {
