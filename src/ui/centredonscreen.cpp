@@ -49,9 +49,15 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::Show:
+            // The window on the screen tells when it has been framed and exposed.
+            if (QWindow* handle = m_window.windowHandle())
+                handle->installEventFilter(this);
+            placeIfFramedAnew();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
+        case QEvent::Expose:
             placeIfFramedAnew();
             break;
         case QEvent::Hide:
@@ -83,18 +89,22 @@ private:
             place();
     }
 
+    // The window's own rectangle is set, not its frame's position: Qt turns a frame position into
+    // a window position with the frame it knew when the request leaves, which may be the old one.
     void place() {
         m_frame = frameOf(m_window);
-        if (m_frameSize)
-            m_window.resize(*m_frameSize - sizeOf(m_frame));
+        const QSize size = m_frameSize ? *m_frameSize - sizeOf(m_frame) : m_window.size();
         const QWidget* parent = m_window.parentWidget();
         const QScreen* screen = parent ? parent->screen() : m_window.screen();
-        const QRect outer(QPoint(), m_window.size() + sizeOf(m_frame));
-        m_window.move(screen->availableGeometry().center() - outer.center());
+        const QRect outer(QPoint(), size + sizeOf(m_frame));
+        const QPoint frameTopLeft = screen->availableGeometry().center() - outer.center();
+        m_window.setGeometry(QRect(frameTopLeft + QPoint(m_frame.left(), m_frame.top()), size));
     }
 
     void letGo() {
         m_window.removeEventFilter(this);
+        if (QWindow* handle = m_window.windowHandle())
+            handle->removeEventFilter(this);
         deleteLater();
     }
 
