@@ -1,3 +1,4 @@
+#include "emptyshelfwindow.h"
 #include "mainform/mainwindow.h"
 #include "mainform/popuppoint.h"
 #include "support/messageboxrecorder.h"
@@ -64,9 +65,7 @@ private:
 
 void TestMainWindow::init() {
     m_program = std::make_unique<ProgramDirectory>();
-    m_program->writeFile(QStringLiteral("files.txt"), {});
-    m_window = std::make_unique<MainWindow>(m_program->path());
-    m_window->start();
+    m_window = startedOnEmptyShelf(*m_program);
 }
 
 void TestMainWindow::cleanup() {

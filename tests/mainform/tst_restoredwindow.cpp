@@ -1,3 +1,4 @@
+#include "emptyshelfwindow.h"
 #include "mainform/mainwindow.h"
 #include "support/programdirectory.h"
 #include "support/windowmanagersession.h"
@@ -33,9 +34,7 @@ void RestoredWindowTest::initTestCase() {
 
 void RestoredWindowTest::init() {
     m_program = std::make_unique<ProgramDirectory>();
-    m_program->writeFile(QStringLiteral("files.txt"), {});
-    m_window = std::make_unique<MainWindow>(m_program->path());
-    m_window->start();
+    m_window = startedOnEmptyShelf(*m_program);
 }
 
 void RestoredWindowTest::cleanup() {

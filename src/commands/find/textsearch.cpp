@@ -272,6 +272,7 @@ private:
     std::optional<LiteralScan> m_scan;
     std::optional<SmallByteSet> m_set;
     std::size_t m_candidates = 0;
+    // A head start, so that the first few candidates, which say little yet, never drop the skip.
     std::size_t m_skipped = 1000;
 };
 
