@@ -4,7 +4,7 @@
 // prose book (BENCH_BIG_BOOK) and the book of long letter runs (BENCH_RUNS_BOOK). compare.sh
 // times grep and ripgrep on the unpacked texts beside these figures.
 #include "benchopen.h"
-#include "commands/find/textsearch.h"
+#include "search/textsearch.h"
 #include "textview/textview.h"
 
 #include <benchmark/benchmark.h>

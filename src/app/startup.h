@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainform/mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/bookarchive.h"
-#include "textview/textposition.h"
+#include "textmodel/textposition.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "caretmotion.h"
 
-#include "textview/linestore.h"
+#include "textmodel/linestore.h"
 
 #include <algorithm>
 

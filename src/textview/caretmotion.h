@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textview/textposition.h"
+#include "textmodel/textposition.h"
 
 class LineStore;
 

@@ -1,9 +1,9 @@
 #include "textrenderer.h"
 
 #include "support/ansi.h"
-#include "textview/linestore.h"
-#include "textview/selectiongeometry.h"
-#include "textview/tablayout.h"
+#include "textmodel/linestore.h"
+#include "textmodel/selectiongeometry.h"
+#include "textmodel/tablayout.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "textview.h"
 
-#include "textview/selectiongeometry.h"
+#include "textmodel/selectiongeometry.h"
 #include "textview/textviewstate.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/textbuffer.h"
-#include "textview/textposition.h"
+#include "textmodel/textposition.h"
 
 #include <QAbstractScrollArea>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "textmodel/linestore.h"
 #include "textview/caretmotion.h"
-#include "textview/linestore.h"
 #include "textview/textrenderer.h"
 #include "textview/textview.h"
 

@@ -1,6 +1,6 @@
 // The processor clock read from arbitrary /proc/cpuinfo text: never a crash, never a negative
 // rate.
-#include "commands/help/systemdescription.h"
+#include "help/systemdescription.h"
 
 #include <QByteArray>
 #include <cstdint>

@@ -7,13 +7,13 @@
 // holds; the whole text search finds what the matcher finds line by line, with and without whole
 // words; and a plain search finds, with and without whole words, the first place a line-by-line
 // look finds.
-#include "commands/find/bytescan.h"
-#include "commands/find/literalfinder.h"
-#include "commands/find/pattern.h"
-#include "commands/find/patternmatcher.h"
-#include "commands/find/textsearch.h"
+#include "search/bytescan.h"
+#include "search/literalfinder.h"
+#include "search/pattern.h"
+#include "search/patternmatcher.h"
+#include "search/textsearch.h"
 #include "support/ansi.h"
-#include "textview/linestore.h"
+#include "textmodel/linestore.h"
 
 #include <cstdint>
 #include <cstdlib>

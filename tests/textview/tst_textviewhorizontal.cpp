@@ -1,5 +1,5 @@
-#include "textview/linestore.h"
-#include "textview/tablayout.h"
+#include "textmodel/linestore.h"
+#include "textmodel/tablayout.h"
 #include "textview/textrenderer.h"
 #include "textviewfixture.h"
 

@@ -1,5 +1,5 @@
-#include "textview/linestore.h"
-#include "textview/selectiongeometry.h"
+#include "textmodel/linestore.h"
+#include "textmodel/selectiongeometry.h"
 #include "textview/textrenderer.h"
 #include "textviewfixture.h"
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "search/searchoptions.h"
+#include "search/textsearch.h"
+
+#include <QObject>
+#include <optional>
+
+struct ReaderState;
+class TextView;
+class QWidget;
+
+// The commands on the text of the open book: Find, Search again and Copy. The search options
+// are one record for the run: read from the user's search store on the first Find or Search
+// again, written back when the application quits (or, should it never get there, when this
+// object goes).
+class FindCommands : public QObject {
+    Q_OBJECT
+public:
+    FindCommands(ReaderState& state, TextView* textView, QWidget* window,
+                 QObject* parent = nullptr);
+    ~FindCommands() override;
+
+    // Offers the word at the caret in the "Find Text" dialog and, when it is confirmed, searches
+    // once. Does nothing before a book has been opened.
+    void find();
+    // Repeats the last search from the caret, unless the last confirmed Find has not searched
+    // yet.
+    void searchAgain();
+    // Puts the selected text on the clipboard as plain text, or empties the clipboard when
+    // nothing is selected.
+    void copySelection();
+
+    // Writes the options back to the user's store, when this run has used them.
+    void saveOptions();
+
+    // Whether a search is under way, its result shown included.
+    bool isSearching() const { return m_searching; }
+
+signals:
+    // A search has ended and its result has been shown.
+    void searchFinished();
+
+private:
+    SearchOptions& options();
+    void search();
+    SearchResult searchWhilePainting(const SearchOptions& options,
+                                     const std::optional<TextSelection>& within,
+                                     TextPosition origin);
+    void showResult(const SearchResult& result);
+
+    ReaderState& m_state;
+    TextView* m_textView;
+    QWidget* m_window;
+    std::optional<SearchOptions> m_options;
+    bool m_searching = false;
+};

@@ -1,0 +1,148 @@
+// The controls of the main window and where they sit.
+#include "bookmarks/bookmarkcommands.h"
+#include "find/findcommands.h"
+#include "help/helpcommands.h"
+#include "mainwindow.h"
+#include "prefs/appearancecommands.h"
+#include "print/printcommands.h"
+#include "textview/textview.h"
+#include "toolbarpanel.h"
+#include "ui/colorref.h"
+#include "ui/errorreport.h"
+#include "ui/panesplitter.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::uint32_t kSkyBlue = 16753994;
+constexpr std::uint32_t kDarkBlue = 10768896;
+constexpr int kStatusBarHeight = 19;
+
+void fill(QWidget* widget, QPalette::ColorRole role, std::uint32_t ref) {
+    QPalette colored = widget->palette();
+    colored.setColor(role, colorFromRef(ref));
+    widget->setPalette(colored);
+    widget->setAutoFillBackground(true);
+}
+
+// The status bar never shows text: a dark blue pane in a sky blue bar.
+QFrame* createStatusBar(QWidget* parent) {
+    auto* bar = new QFrame(parent);
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setFixedHeight(kStatusBarHeight);
+    fill(bar, QPalette::Window, kSkyBlue);
+    auto* pane = new QFrame(bar);
+    pane->setObjectName(QStringLiteral("statusPane"));
+    fill(pane, QPalette::Window, kDarkBlue);
+    auto* layout = new QVBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pane);
+    return bar;
+}
+
+QTreeWidget* createChapterTree(QWidget* parent) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(QStringLiteral("chapterTree"));
+    tree->header()->hide();
+    tree->setRootIsDecorated(false);
+    tree->setIndentation(19);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setFrameShape(QFrame::NoFrame);
+    // The form's small sans serif font; the platform's own sans serif family stands in for
+    // "MS Sans Serif", which this platform lacks.
+    QFont formFont = tree->font();
+    formFont.setPixelSize(11);
+    tree->setFont(formFont);
+    // The background is fixed, so the text is too: a dark system palette must not leave light
+    // text on it. The selection stays visible while the tree has no focus.
+    QPalette colors = tree->palette();
+    colors.setColor(QPalette::Base, colorFromRef(kSkyBlue));
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        colors.setColor(group, QPalette::Text, Qt::black);
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        colors.setColor(QPalette::Inactive, role, colors.color(QPalette::Active, role));
+    tree->setPalette(colors);
+    return tree;
+}
+
+} // namespace
+
+void MainWindow::createLayout() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_toolbar = new ToolbarPanel(central);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    createToolbar();
+
+    m_splitter = new PaneSplitter(central);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setColor(colorFromRef(kSkyBlue));
+    m_chapterTree = createChapterTree(m_splitter);
+    m_textView = new TextView(m_splitter);
+    m_textView->setObjectName(QStringLiteral("textView"));
+    m_textView->setContextMenu(m_textContextMenu);
+    m_splitter->addWidget(m_chapterTree);
+    m_splitter->addWidget(m_textView);
+    m_splitter->setStretchFactor(1, 1);
+
+    m_statusBar = createStatusBar(central);
+
+    column->addWidget(m_toolbar);
+    column->addWidget(m_splitter, 1);
+    column->addWidget(m_statusBar);
+    setCentralWidget(central);
+
+    m_booksPopupTimer = new QTimer(this);
+    m_booksPopupTimer->setObjectName(QStringLiteral("booksPopupTimer"));
+    m_booksPopupTimer->setInterval(2000);
+    m_booksPopupTimer->setSingleShot(true);
+    connect(m_booksPopupTimer, &QTimer::timeout, this,
+            [this] { runHandler([this] { showBooksPopup(); }); });
+}
+
+void MainWindow::createToolbar() {
+    struct Button {
+        const char* name;
+        int x;
+        const char* tooltip;
+        const char* picture;
+        Command command;
+    };
+    const Button buttons[] = {
+        {"booksButton", 4, "Books", "books", [this] { showBooksPopup(); }},
+        {"addBookmarkButton", 37, "Add bookmark", "bookmark-add",
+         [this] { m_bookmarks->addBookmark(); }},
+        {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete",
+         [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); }},
+        {"findButton", 103, "Search", "search", [this] { m_find->find(); }},
+        {"searchAgainButton", 136, "Search again", "search-again",
+         [this] { m_find->searchAgain(); }},
+        {"copyButton", 169, "Copy to clipboard", "copy", [this] { m_find->copySelection(); }},
+        {"printButton", 202, "Print", "print", [this] { m_print->print(); }},
+        {"fontButton", 235, "Font", "font", [this] { m_appearance->chooseFont(); }},
+        {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); }},
+        {"helpButton", 301, "Help", "help", [this] { m_help->showHelp(); }},
+    };
+    for (const Button& b : buttons) {
+        QToolButton* button =
+            m_toolbar->addButton(QLatin1String(b.name), b.x, QLatin1String(b.tooltip),
+                                 QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(b.picture)));
+        connect(button, &QToolButton::clicked, this,
+                [command = b.command] { runHandler(command); });
+    }
+
+    // The Books button carries a popup menu that never gets an entry.
+    auto* books = m_toolbar->findChild<QToolButton*>(QStringLiteral("booksButton"));
+    books->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(books, &QWidget::customContextMenuRequested, this,
+            [this, books](const QPoint& at) { m_booksButtonMenu->popup(books->mapToGlobal(at)); });
+}

@@ -1,0 +1,317 @@
+#include "emptyshelfwindow.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/popuppoint.h"
+#include "support/messageboxrecorder.h"
+#include "support/programdirectory.h"
+#include "textview/textview.h"
+#include "ui/panesplitter.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QStringList captionsOf(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* entry : menu->actions())
+        captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    return captions;
+}
+
+} // namespace
+
+// The main window as it is built, before any book is opened.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void menuBar();
+    void menuEntries_data();
+    void menuEntries();
+    void shortcuts();
+    void popupMenus();
+    void toolbarButtons_data();
+    void toolbarButtons();
+    void windowStartsMaximizedWithEmptyCaption();
+    void restoredWindowIsCentredWithItsFrame();
+    void clickLeavesCheckMarksToCommands_data();
+    void clickLeavesCheckMarksToCommands();
+    void controlsOpenTheirDialogs_data();
+    void controlsOpenTheirDialogs();
+    void colorsButtonOpensColorsMenu();
+    void popupPoint_data();
+    void popupPoint();
+    void booksButtonOpensPopupAtQuarterPoint();
+    void firstActivationOpensBooksPopupOnce();
+    void exitClosesWindow();
+    void chapterTreeTextStaysBlackUnderADarkPalette();
+
+private:
+    QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
+    QTimer* timer() const {
+        return m_window->findChild<QTimer*>(QStringLiteral("booksPopupTimer"));
+    }
+
+    std::unique_ptr<ProgramDirectory> m_program;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindow::init() {
+    m_program = std::make_unique<ProgramDirectory>();
+    m_window = startedOnEmptyShelf(*m_program);
+}
+
+void TestMainWindow::cleanup() {
+    m_window.reset();
+    m_program.reset();
+}
+
+void TestMainWindow::chapterTreeTextStaysBlackUnderADarkPalette() {
+    const QPalette systemPalette = QApplication::palette();
+    QPalette dark = systemPalette;
+    dark.setColor(QPalette::Base, Qt::black);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    MainWindow window(m_program->path());
+    QApplication::setPalette(systemPalette);
+    const auto* tree = window.findChild<QWidget*>(QStringLiteral("chapterTree"));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(tree->palette().color(group, QPalette::Base), QColor(0x4A, 0xA5, 0xFF));
+        QCOMPARE(tree->palette().color(group, QPalette::Text), QColor(Qt::black));
+    }
+}
+
+void TestMainWindow::menuBar() {
+    QStringList captions;
+    for (const QAction* menu : m_window->menuBar()->actions())
+        captions.append(menu->text());
+    QCOMPARE(captions, (QStringList{"&FILE", "&SEARCH", "&BOOKS", "BOOK&MARKS", "&COPY", "&OPTIONS",
+                                    "&HELP"}));
+}
+
+void TestMainWindow::menuEntries_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("FILE") << 0 << QStringList{"&Print..", "-", "E&xit"};
+    QTest::newRow("SEARCH") << 1 << QStringList{"&Find...", "&Search again"};
+    QTest::newRow("BOOKS") << 2 << QStringList{};
+    QTest::newRow("BOOKMARKS") << 3 << QStringList{"&Add  bookmark", "&Delete  bookmark", "-"};
+    QTest::newRow("COPY") << 4 << QStringList{"&Copy"};
+    QTest::newRow("OPTIONS") << 5 << QStringList{"&Font",           "D&efault font", "&Colors",
+                                                 "Def&ault colors", "&Show toolbar", "&Hide caret"};
+    QTest::newRow("HELP") << 6 << QStringList{"&Help", "&About", "&More E-Readers"};
+}
+
+void TestMainWindow::menuEntries() {
+    QFETCH(int, index);
+    QFETCH(QStringList, entries);
+    QCOMPARE(captionsOf(m_window->menuBar()->actions().at(index)->menu()), entries);
+}
+
+void TestMainWindow::shortcuts() {
+    const auto shortcutOf = [this](const char* name) {
+        return m_window->findChild<QAction*>(QLatin1String(name))->shortcut();
+    };
+    QCOMPARE(shortcutOf("findEntry"), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(shortcutOf("searchAgainEntry"), QKeySequence(QStringLiteral("F3")));
+    QCOMPARE(shortcutOf("copyEntry"), QKeySequence(QStringLiteral("Ctrl+C")));
+    QVERIFY(m_window->findChild<QAction*>(QStringLiteral("hideCaretAction"))->isChecked());
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("exitEntry"))->icon().isNull());
+}
+
+void TestMainWindow::popupMenus() {
+    QCOMPARE(captionsOf(menu("textContextMenu")),
+             (QStringList{"&Copy", "-", "&Add  bookmark", "&Delete  bookmark", "-"}));
+    QCOMPARE(captionsOf(menu("colorsMenu")), (QStringList{"&Contents", "&Text"}));
+    QVERIFY(menu("booksPopup")->isEmpty());
+    QVERIFY(menu("deleteBookmarkMenu")->isEmpty());
+    QVERIFY(menu("booksButtonMenu")->isEmpty());
+}
+
+void TestMainWindow::toolbarButtons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("tooltip");
+    const char* rows[][2] = {{"booksButton", "Books"},
+                             {"addBookmarkButton", "Add bookmark"},
+                             {"deleteBookmarkButton", "Delete bookmark"},
+                             {"findButton", "Search"},
+                             {"searchAgainButton", "Search again"},
+                             {"copyButton", "Copy to clipboard"},
+                             {"printButton", "Print"},
+                             {"fontButton", "Font"},
+                             {"colorsButton", "Colors"},
+                             {"helpButton", "Help"}};
+    int x = 4;
+    for (const auto& row : rows) {
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << x << QString::fromLatin1(row[1]);
+        x += 33;
+    }
+}
+
+void TestMainWindow::toolbarButtons() {
+    QFETCH(QString, name);
+    QFETCH(int, x);
+    QFETCH(QString, tooltip);
+    const auto* button = m_window->findChild<QToolButton*>(name);
+    QVERIFY(button);
+    QCOMPARE(button->geometry(), QRect(x, 2, 33, 33));
+    QCOMPARE(button->toolTip(), tooltip);
+    QVERIFY(!button->icon().isNull());
+}
+
+void TestMainWindow::windowStartsMaximizedWithEmptyCaption() {
+    QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+    QCOMPARE(m_window->windowTitle(), QString());
+    QCOMPARE(m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"))->position(), 132);
+    QVERIFY(!timer()->isActive());
+    QCOMPARE(timer()->interval(), 2000);
+    QCOMPARE(m_window->state().programDirectory, m_program->path() + QLatin1Char('/'));
+    QVERIFY(m_window->state().currentArchive.isEmpty());
+    QVERIFY(!m_window->state().bookOpened);
+}
+
+void TestMainWindow::restoredWindowIsCentredWithItsFrame() {
+    m_window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect expected(QPoint(), QSize(696, 517));
+    const QPoint centre = m_window->screen()->availableGeometry().center();
+    QTRY_COMPARE(m_window->frameGeometry(), expected.translated(centre - expected.center()));
+}
+
+void TestMainWindow::clickLeavesCheckMarksToCommands_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checkedAfter");
+    // With their marks set, the default font and colours are already in use: nothing to do.
+    QTest::newRow("default font") << "defaultFontAction" << true;
+    QTest::newRow("default colors") << "defaultColorsAction" << true;
+    QTest::newRow("show toolbar") << "showToolbarAction" << false;
+    QTest::newRow("hide caret") << "hideCaretAction" << false;
+}
+
+// A click on a check-marked entry runs its command; the mark itself is the command's to change.
+void TestMainWindow::clickLeavesCheckMarksToCommands() {
+    QFETCH(QString, name);
+    QFETCH(bool, checkedAfter);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QMenu* options = menu("optionsMenu");
+    auto* entry = m_window->findChild<QAction*>(name);
+    QSignalSpy clicked(entry, &QAction::triggered);
+    options->popup(m_window->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QTest::mouseClick(options, Qt::LeftButton, {}, options->actionGeometry(entry).center());
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(entry->isChecked(), checkedAfter);
+    if (name == QLatin1String("showToolbarAction"))
+        QCOMPARE(m_window->findChild<QWidget*>(QStringLiteral("toolbar"))->isVisible(),
+                 checkedAfter);
+    if (name == QLatin1String("hideCaretAction"))
+        QCOMPARE(m_window->findChild<TextView*>(QStringLiteral("textView"))->isCaretHidden(),
+                 checkedAfter);
+}
+
+void TestMainWindow::controlsOpenTheirDialogs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("dialogTitle");
+    QTest::newRow("font button") << "fontButton"
+                                 << "Font";
+    QTest::newRow("font entry") << "fontEntry"
+                                << "Font";
+    QTest::newRow("about entry") << "aboutEntry"
+                                 << "About Brindlow E-Reader";
+}
+
+// Each control reaches its command: the dialog the command opens is found and closed.
+void TestMainWindow::controlsOpenTheirDialogs() {
+    QFETCH(QString, control);
+    QFETCH(QString, dialogTitle);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QString shownTitle;
+    QTimer::singleShot(0, [&shownTitle] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        shownTitle = dialog->windowTitle();
+        dialog->close();
+    });
+    if (auto* button = m_window->findChild<QToolButton*>(control))
+        button->click();
+    else
+        m_window->findChild<QAction*>(control)->trigger();
+    QCOMPARE(shownTitle, dialogTitle);
+}
+
+void TestMainWindow::colorsButtonOpensColorsMenu() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->findChild<QToolButton*>(QStringLiteral("colorsButton"))->click();
+    QTRY_VERIFY(menu("colorsMenu")->isVisible());
+    menu("colorsMenu")->close();
+}
+
+void TestMainWindow::popupPoint_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("restored and moved") << QRect(100, 50, 696, 517) << QPoint(274, 179);
+    QTest::newRow("at the origin") << QRect(0, 0, 1024, 768) << QPoint(256, 192);
+    QTest::newRow("sizes not divisible") << QRect(0, 0, 7, 7) << QPoint(1, 1);
+    QTest::newRow("left of the screen") << QRect(-100, -40, 697, 519) << QPoint(74, 89);
+}
+
+void TestMainWindow::popupPoint() {
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, point);
+    QCOMPARE(booksPopupPoint(frame), point);
+}
+
+void TestMainWindow::booksButtonOpensPopupAtQuarterPoint() {
+    // The restored window, its outer frame moved to (100, 50).
+    m_window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(QSize(696, 517) - (m_window->frameGeometry().size() - m_window->size()));
+    m_window->move(100, 50);
+    QTRY_COMPARE(m_window->frameGeometry(), QRect(100, 50, 696, 517));
+    m_window->findChild<QToolButton*>(QStringLiteral("booksButton"))->click();
+    QTRY_VERIFY(menu("booksPopup")->isVisible());
+    QCOMPARE(menu("booksPopup")->pos(), QPoint(274, 179));
+    menu("booksPopup")->close();
+}
+
+void TestMainWindow::firstActivationOpensBooksPopupOnce() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(timer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(menu("booksPopup")->isVisible(), 5000);
+    QVERIFY(!timer()->isActive());
+    menu("booksPopup")->close();
+
+    // Switching to another window and back starts nothing.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(!timer()->isActive());
+}
+
+void TestMainWindow::exitClosesWindow() {
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->findChild<QAction*>(QStringLiteral("exitEntry"))->trigger();
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(QDir(m_program->books()).entryList(QDir::Files), QStringList{"files.txt"});
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
