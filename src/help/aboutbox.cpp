@@ -107,6 +107,8 @@ void AboutBox::addOkButton(int top) {
     m_okButton->setGeometry((kAboutBoxWidth - kButtonSize.width()) / 2, top, kButtonSize.width(),
                             kButtonSize.height());
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    // The links come before the button in the Tab order, yet the box opens on the button.
+    m_okButton->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutBox::paintEvent(QPaintEvent*) {

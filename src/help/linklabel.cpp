@@ -1,12 +1,19 @@
 #include "linklabel.h"
 
+#include "linklabelaccessible.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 LinkLabel::LinkLabel(const QString& address, QWidget* parent)
     : QLabel(address, parent) {
     setTextFormat(Qt::PlainText);
     setToolTip(address);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    LinkLabelAccessible::install();
     updateLook();
 }
 
@@ -44,6 +51,27 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     updateLook();
     if (m_hovered)
         Q_EMIT activated();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        Q_EMIT activated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// Only the keyboard brings the focus here, so only a keyboard user sees the frame.
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 void LinkLabel::updateLook() {

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "prefs/appearancecommands.h"
 #include "print/printcommands.h"
+#include "support/apptitle.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
 #include "ui/colorref.h"
@@ -13,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,6 +51,7 @@ QFrame* createStatusBar(QWidget* parent) {
 QTreeWidget* createChapterTree(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName(QStringLiteral("chapterTree"));
+    tree->setAccessibleName(QStringLiteral("Chapters"));
     tree->header()->hide();
     tree->setRootIsDecorated(false);
     tree->setIndentation(19);
@@ -81,7 +84,11 @@ void MainWindow::createLayout() {
 
     m_toolbar = new ToolbarPanel(central);
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setAccessibleName(QStringLiteral("Toolbar"));
     createToolbar();
+    // Ctrl+Tab, which the desktop leaves to the window, brings the keyboard to the toolbar.
+    auto* toToolbar = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(toToolbar, &QShortcut::activated, m_toolbar, &ToolbarPanel::takeKeyboardFocus);
 
     m_splitter = new PaneSplitter(central);
     m_splitter->setObjectName(QStringLiteral("splitter"));
@@ -90,6 +97,9 @@ void MainWindow::createLayout() {
     m_textView = new TextView(m_splitter);
     m_textView->setObjectName(QStringLiteral("textView"));
     m_textView->setContextMenu(m_textContextMenu);
+    // The text is named by the book it shows, which is the window's caption once one is open.
+    m_textView->setAccessibleName(applicationTitle());
+    connect(this, &QWidget::windowTitleChanged, m_textView, &QWidget::setAccessibleName);
     m_splitter->addWidget(m_chapterTree);
     m_splitter->addWidget(m_textView);
     m_splitter->setStretchFactor(1, 1);

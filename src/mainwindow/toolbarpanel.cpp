@@ -2,6 +2,8 @@
 
 #include "ui/colorref.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -31,10 +33,76 @@ QToolButton* ToolbarPanel::addButton(const QString& name, int x, const QString& 
     button->setGeometry(x, kButtonTop, kButtonSize, kButtonSize);
     button->setAutoRaise(true);
     button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
     button->setIcon(QIcon(picture));
     button->setIconSize(QSize(24, 24));
     button->setFocusPolicy(Qt::NoFocus);
+    button->installEventFilter(this);
     return button;
+}
+
+// The focus comes as from the Tab key, so that the style frames the button for the keyboard user.
+void ToolbarPanel::takeKeyboardFocus() {
+    const QList<QToolButton*> buttons = pressableButtons();
+    if (buttons.isEmpty())
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (!buttons.contains(focused))
+        m_focusBefore = focused;
+    buttons.first()->setFocus(Qt::TabFocusReason);
+}
+
+QList<QToolButton*> ToolbarPanel::pressableButtons() const {
+    QList<QToolButton*> buttons;
+    if (!isVisible())
+        return buttons;
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->isVisible() && button->isEnabled())
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+// Round the row: past the last button comes the first.
+void ToolbarPanel::moveFocus(QToolButton* from, int step) {
+    const QList<QToolButton*> buttons = pressableButtons();
+    if (buttons.isEmpty())
+        return;
+    const qsizetype at = std::max<qsizetype>(buttons.indexOf(from), 0);
+    const qsizetype count = buttons.size();
+    buttons[(at + step + count) % count]->setFocus(Qt::TabFocusReason);
+}
+
+void ToolbarPanel::giveFocusBack() {
+    if (m_focusBefore)
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    else
+        window()->setFocus(Qt::OtherFocusReason);
+}
+
+bool ToolbarPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (!button || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+        moveFocus(button, -1);
+        return true;
+    case Qt::Key_Right:
+        moveFocus(button, 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button->click();
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        giveFocusBack();
+        return true;
+    default:
+        return QFrame::eventFilter(watched, event);
+    }
 }
 
 // A groove on the top edge only: a dark line over a light one.

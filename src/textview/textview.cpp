@@ -1,6 +1,7 @@
 #include "textview.h"
 
 #include "textmodel/selectiongeometry.h"
+#include "textview/textviewaccessible.h"
 #include "textview/textviewstate.h"
 
 #include <QFile>
@@ -30,6 +31,11 @@ TextView::TextView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(textCursor());
     d->updateScrollRange();
+    TextViewAccessible::install();
+    connect(this, &TextView::caretPositionChanged, this,
+            [this] { TextViewAccessible::announceCaretMove(*this); });
+    connect(this, &TextView::selectionChanged, this,
+            [this] { TextViewAccessible::announceSelectionChange(*this); });
 }
 
 TextView::~TextView() = default;
@@ -49,6 +55,7 @@ void TextView::load(TextBuffer text) {
     d->updateScrollRange();
     d->setTopLine(0);
     viewport()->update();
+    TextViewAccessible::announceNewText(*this);
 }
 
 int TextView::lineCount() const {
@@ -143,6 +150,19 @@ std::optional<FoundMark> TextView::foundMark() const {
 
 int TextView::horizontalOffset() const {
     return d->horizontalOffset;
+}
+
+QRect TextView::characterRect(TextPosition position) const {
+    const std::string_view line =
+        d->store.lineCount() > 0 ? d->store.line(d->store.clamped(position).line) : "";
+    const qreal left = d->renderer.xOf(line, position.column) - d->horizontalOffset;
+    const qreal right = d->renderer.xOf(line, position.column + 1) - d->horizontalOffset;
+    const int top = (position.line - topLine()) * d->renderer.lineHeight();
+    return QRectF(left, top, right - left, d->renderer.lineHeight()).toAlignedRect();
+}
+
+TextPosition TextView::positionAt(QPoint point) const {
+    return d->positionAt(point);
 }
 
 bool TextView::isCaretHidden() const {

@@ -59,6 +59,12 @@ public:
     // that shows the caret, and is 0 whenever the caret is at column 0.
     int horizontalOffset() const;
 
+    // Where the character at a position is painted, in viewport coordinates, whether or not it
+    // is visible; past the end of a line, a blank's place.
+    QRect characterRect(TextPosition position) const;
+    // The text position nearest to a point of the viewport.
+    TextPosition positionAt(QPoint point) const;
+
     // Appearance.
     bool isCaretHidden() const;
     void setCaretHidden(bool hidden);
@@ -69,7 +75,7 @@ public:
     QColor textColor() const;
     void setTextColor(const QColor& color);
 
-    // The menu that a right-click opens at the mouse.
+    // The menu that a right-click opens at the mouse, and the Menu key or Shift+F10 at the caret.
     void setContextMenu(QMenu* menu);
 
 Q_SIGNALS:

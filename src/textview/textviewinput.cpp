@@ -33,6 +33,21 @@ std::optional<CaretMove> caretMoveFor(const QKeyEvent& event) {
     }
 }
 
+bool isMenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+// Under the caret's character, kept inside the viewport when the caret is scrolled out of it.
+QPoint caretMenuPoint(const TextView& view) {
+    const QRect caret = view.characterRect(view.caretPosition());
+    const QRect area = view.viewport()->rect();
+    const QPoint below(std::clamp(caret.left(), area.left(), area.right()),
+                       std::clamp(caret.bottom() + 1, area.top(), area.bottom()));
+    return view.viewport()->mapToGlobal(below);
+}
+
 SelectionMode selectionModeFor(const QMouseEvent& event) {
     return event.modifiers().testFlag(Qt::AltModifier) ? SelectionMode::Block
                                                        : SelectionMode::Stream;
@@ -46,6 +61,12 @@ PastLineEnd pastLineEndFor(SelectionMode mode) {
 } // namespace
 
 void TextView::keyPressEvent(QKeyEvent* event) {
+    if (isMenuKey(*event)) {
+        if (d->contextMenu)
+            d->contextMenu->popup(caretMenuPoint(*this));
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers moveModifiers =
         Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier;
     const std::optional<CaretMove> move = caretMoveFor(*event);
@@ -114,7 +135,8 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TextView::contextMenuEvent(QContextMenuEvent* event) {
     if (d->contextMenu)
-        d->contextMenu->popup(event->globalPos());
+        d->contextMenu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                          : caretMenuPoint(*this));
     event->accept();
 }
 

@@ -9,6 +9,7 @@
 #include "support/readerstate.h"
 #include "urlrecorder.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +84,10 @@ private Q_SLOTS:
     void okPressedByKeys_data();
     void okPressedByKeys();
     void mailLinkDescribesThisSystem();
+    void focusStartsOnOk();
+    void linksAreReachedByTab_data();
+    void linksAreReachedByTab();
+    void linksAreLinksToAssistiveTechnology();
 
 private:
     std::unique_ptr<AboutBox> m_box;
@@ -383,6 +388,59 @@ void TestAboutBox::mailLinkDescribesThisSystem() {
                              .arg(QSysInfo::prettyProductName(), QSysInfo::productVersion(),
                                   QString::number(cpuMegahertz(QStringLiteral("/proc/cpuinfo"))));
     QVERIFY(QUrl::fromPercentEncoding(desktop.urls().first().toEncoded()).endsWith(body));
+}
+
+void TestAboutBox::focusStartsOnOk() {
+    auto* ok = m_box->findChild<QPushButton*>(QStringLiteral("okButton"));
+    QCOMPARE(m_box->focusWidget(), ok);
+    // A click on a link opens it and leaves the focus on the button.
+    UrlRecorder desktop;
+    QTest::mouseClick(m_box->findChild<LinkLabel*>(QStringLiteral("webLink")), Qt::LeftButton);
+    QCOMPARE(desktop.urls().size(), 1);
+    QCOMPARE(m_box->focusWidget(), ok);
+}
+
+void TestAboutBox::linksAreReachedByTab_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("e-mail by Enter") << 1 << Qt::Key_Return << QStringLiteral("mailto");
+    QTest::newRow("e-mail by keypad Enter") << 1 << Qt::Key_Enter << QStringLiteral("mailto");
+    QTest::newRow("web by Space") << 2 << Qt::Key_Space << QStringLiteral("http");
+}
+
+// Enter on a focused link opens it and leaves the box open; OK is not pressed.
+void TestAboutBox::linksAreReachedByTab() {
+    QFETCH(int, tabs);
+    QFETCH(QString, scheme);
+    UrlRecorder desktop;
+    auto* ok = m_box->findChild<QPushButton*>(QStringLiteral("okButton"));
+    int okClicks = 0;
+    connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(m_box->focusWidget(), Qt::Key_Tab);
+    auto* link = qobject_cast<LinkLabel*>(m_box->focusWidget());
+    QVERIFY(link);
+    QFETCH(Qt::Key, key);
+    QTest::keyClick(link, key);
+    QCOMPARE(desktop.urls().size(), 1);
+    QCOMPARE(desktop.urls().first().scheme(), scheme);
+    QCOMPARE(okClicks, 0);
+    QVERIFY(m_box->isVisible());
+}
+
+void TestAboutBox::linksAreLinksToAssistiveTechnology() {
+    UrlRecorder desktop;
+    auto* link = m_box->findChild<LinkLabel*>(QStringLiteral("webLink"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), Product::webSite);
+    QVERIFY(accessible->state().focusable);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(desktop.urls(), QList<QUrl>{QUrl(Product::webSite)});
 }
 
 QTEST_MAIN(TestAboutBox)

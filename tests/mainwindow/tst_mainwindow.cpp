@@ -1,11 +1,14 @@
 #include "emptyshelfwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/popuppoint.h"
+#include "support/accessibilityrecorder.h"
+#include "support/apptitle.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
 #include "textview/textview.h"
 #include "ui/panesplitter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,8 +55,19 @@ private Q_SLOTS:
     void firstActivationOpensBooksPopupOnce();
     void exitClosesWindow();
     void chapterTreeTextStaysBlackUnderADarkPalette();
+    void chapterTreeAndTextAreNamed();
+    void ctrlTabBringsTheKeyboardToTheToolbar();
+    void keysPressAToolbarButton_data();
+    void keysPressAToolbarButton();
+    void tabLeavesTheToolbarOut();
 
 private:
+    // The window shown and active, its books popup held back, the text view holding the focus.
+    TextView* showWithFocusInText();
+    QList<QToolButton*> buttons() const {
+        return m_window->findChild<QWidget*>(QStringLiteral("toolbar"))
+            ->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    }
     QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
     QTimer* timer() const {
         return m_window->findChild<QTimer*>(QStringLiteral("booksPopupTimer"));
@@ -166,6 +180,97 @@ void TestMainWindow::toolbarButtons() {
     QCOMPARE(button->geometry(), QRect(x, 2, 33, 33));
     QCOMPARE(button->toolTip(), tooltip);
     QVERIFY(!button->icon().isNull());
+    // A click never moves the focus to the button, so a mouse user never sees a focus frame.
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(accessible->role(), QAccessible::PushButton);
+    QCOMPARE(accessible->text(QAccessible::Name), tooltip);
+}
+
+TextView* TestMainWindow::showWithFocusInText() {
+    m_window->show();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        return nullptr;
+    timer()->stop();
+    auto* text = m_window->findChild<TextView*>(QStringLiteral("textView"));
+    text->setFocus();
+    return text->hasFocus() ? text : nullptr;
+}
+
+void TestMainWindow::chapterTreeAndTextAreNamed() {
+    const AccessibilityRecorder recorder;
+    auto* tree = m_window->findChild<QWidget*>(QStringLiteral("chapterTree"));
+    auto* text = m_window->findChild<TextView*>(QStringLiteral("textView"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(tree)->text(QAccessible::Name),
+             QStringLiteral("Chapters"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+             applicationTitle());
+    // Opening a book captions the window with its title.
+    m_window->setWindowTitle(QStringLiteral("Galva"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+             QStringLiteral("Galva"));
+    QCOMPARE(recorder.events(text, QAccessible::NameChanged).size(), 1);
+}
+
+void TestMainWindow::ctrlTabBringsTheKeyboardToTheToolbar() {
+    TextView* text = showWithFocusInText();
+    QVERIFY(text);
+    QList<QToolButton*> pressable;
+    for (QToolButton* button : buttons()) {
+        if (button->isEnabled())
+            pressable.append(button);
+    }
+    QVERIFY(pressable.size() > 2);
+    QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), pressable.first());
+    QTest::keyClick(pressable.first(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), pressable[1]);
+    QTest::keyClick(pressable[1], Qt::Key_Left);
+    QTest::keyClick(pressable.first(), Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), pressable.last());
+    QTest::keyClick(pressable.last(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), pressable.first());
+    QTest::keyClick(pressable.first(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
+}
+
+void TestMainWindow::keysPressAToolbarButton_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void TestMainWindow::keysPressAToolbarButton() {
+    TextView* text = showWithFocusInText();
+    QVERIFY(text);
+    QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+    auto* books = m_window->findChild<QToolButton*>(QStringLiteral("booksButton"));
+    QCOMPARE(QApplication::focusWidget(), books);
+    QFETCH(Qt::Key, key);
+    QTest::keyClick(books, key);
+    QTRY_VERIFY(menu("booksPopup")->isVisible());
+    menu("booksPopup")->close();
+}
+
+// Tab runs between the chapter tree and the text view only, and a click on a toolbar button
+// leaves the focus where it was.
+void TestMainWindow::tabLeavesTheToolbarOut() {
+    TextView* text = showWithFocusInText();
+    QVERIFY(text);
+    auto* tree = m_window->findChild<QWidget*>(QStringLiteral("chapterTree"));
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tree);
+    QTest::keyClick(tree, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::mouseClick(m_window->findChild<QToolButton*>(QStringLiteral("booksButton")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(menu("booksPopup")->isVisible());
+    menu("booksPopup")->close();
+    QCOMPARE(QApplication::focusWidget(), text);
 }
 
 void TestMainWindow::windowStartsMaximizedWithEmptyCaption() {

@@ -1,0 +1,36 @@
+#include "linklabelaccessible.h"
+
+#include "linklabel.h"
+
+namespace {
+
+QAccessibleInterface* createInterface(const QString& key, QObject* object) {
+    if (key == QLatin1String("LinkLabel"))
+        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+LinkLabelAccessible::LinkLabelAccessible(LinkLabel* label)
+    : QAccessibleWidget(label, QAccessible::Link) {}
+
+void LinkLabelAccessible::install() {
+    static const bool installed = (QAccessible::installFactory(createInterface), true);
+    Q_UNUSED(installed);
+}
+
+QString LinkLabelAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        return static_cast<const LinkLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+}
+
+QStringList LinkLabelAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+void LinkLabelAccessible::doAction(const QString& actionName) {
+    if (actionName == pressAction())
+        Q_EMIT static_cast<LinkLabel*>(widget())->activated();
+}
