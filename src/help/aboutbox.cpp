@@ -46,6 +46,9 @@ AboutBox::AboutBox(const SystemDescription& system, QWidget* parent)
     const AboutLayout layout = aboutLayout(notice->height(), description->height());
     description->move(kMargin, layout.descriptionTop);
 
+    // The button comes first in the Tab order, so the box opens with the focus on it.
+    addOkButton(layout.buttonTop);
+
     const LinkLabel* email = addLinkRow(QStringLiteral("E-Mail:"), Product::emailAddress,
                                         QStringLiteral("email"), layout.emailRowTop);
     const QUrl mailLink = mailUrl(Product::emailAddress, applicationTitle(), system);
@@ -56,7 +59,6 @@ AboutBox::AboutBox(const SystemDescription& system, QWidget* parent)
                                       QStringLiteral("web"), layout.webRowTop);
     connect(web, &LinkLabel::activated, this, [] { openWebAddress(Product::webSite); });
 
-    addOkButton(layout.buttonTop);
     setFixedSize(kAboutBoxWidth, layout.clientHeight);
     centreOnScreen(*this);
 }
@@ -107,8 +109,6 @@ void AboutBox::addOkButton(int top) {
     m_okButton->setGeometry((kAboutBoxWidth - kButtonSize.width()) / 2, top, kButtonSize.width(),
                             kButtonSize.height());
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    // The links come before the button in the Tab order, yet the box opens on the button.
-    m_okButton->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutBox::paintEvent(QPaintEvent*) {

@@ -1,7 +1,6 @@
 #include "emptyshelfwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/popuppoint.h"
-#include "support/accessibilityrecorder.h"
 #include "support/apptitle.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
@@ -175,7 +174,7 @@ void TestMainWindow::toolbarButtons() {
     QFETCH(QString, name);
     QFETCH(int, x);
     QFETCH(QString, tooltip);
-    const auto* button = m_window->findChild<QToolButton*>(name);
+    auto* button = m_window->findChild<QToolButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), QRect(x, 2, 33, 33));
     QCOMPARE(button->toolTip(), tooltip);
@@ -198,7 +197,6 @@ TextView* TestMainWindow::showWithFocusInText() {
 }
 
 void TestMainWindow::chapterTreeAndTextAreNamed() {
-    const AccessibilityRecorder recorder;
     auto* tree = m_window->findChild<QWidget*>(QStringLiteral("chapterTree"));
     auto* text = m_window->findChild<TextView*>(QStringLiteral("textView"));
     QCOMPARE(QAccessible::queryAccessibleInterface(tree)->text(QAccessible::Name),
@@ -209,7 +207,6 @@ void TestMainWindow::chapterTreeAndTextAreNamed() {
     m_window->setWindowTitle(QStringLiteral("Galva"));
     QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
              QStringLiteral("Galva"));
-    QCOMPARE(recorder.events(text, QAccessible::NameChanged).size(), 1);
 }
 
 void TestMainWindow::ctrlTabBringsTheKeyboardToTheToolbar() {

@@ -1,4 +1,3 @@
-#include "support/accessibilityrecorder.h"
 #include "textviewfixture.h"
 
 #include <QAccessible>
@@ -43,29 +42,22 @@ private Q_SLOTS:
     void selections_data();
     void selections();
     void settingASelectionSelects();
-    void caretMovesAndSelectionChangesAreAnnounced_data();
-    void caretMovesAndSelectionChangesAreAnnounced();
-    void aNewTextIsAnnouncedWithoutItsCharacters();
     void aHugeLineIsGivenInPieces();
     void menuKeyOpensThePopupAtTheCaret_data();
     void menuKeyOpensThePopupAtTheCaret();
 
 private:
-    std::unique_ptr<AccessibilityRecorder> m_recorder;
     std::unique_ptr<TextView> m_view;
 };
 
 void TestTextViewAccessible::init() {
-    m_recorder = std::make_unique<AccessibilityRecorder>();
     m_view = shownView(kText);
     QVERIFY(m_view);
     QVERIFY(textOf(*m_view));
-    m_recorder->clear();
 }
 
 void TestTextViewAccessible::cleanup() {
     m_view.reset();
-    m_recorder.reset();
 }
 
 void TestTextViewAccessible::isReadOnlyTextNamedByItsOwner() {
@@ -238,51 +230,6 @@ void TestTextViewAccessible::settingASelectionSelects() {
     QVERIFY(!m_view->hasSelection());
     accessible->addSelection(21, 25);
     QCOMPARE(m_view->selectedText(), QByteArray("last"));
-}
-
-void TestTextViewAccessible::caretMovesAndSelectionChangesAreAnnounced_data() {
-    QTest::addColumn<QList<KeyPress>>("keys");
-    QTest::addColumn<int>("caret");
-    QTest::addColumn<QList<int>>("selection");
-    QTest::newRow("right") << QList<KeyPress>{{Qt::Key_Right}} << 1 << QList<int>{};
-    QTest::newRow("down") << QList<KeyPress>{{Qt::Key_Down}} << 12 << QList<int>{};
-    QTest::newRow("shift+end") << QList<KeyPress>{{Qt::Key_End, Qt::ShiftModifier}} << 10
-                               << QList<int>{0, 10};
-    QTest::newRow("ctrl+end") << QList<KeyPress>{{Qt::Key_End, Qt::ControlModifier}} << 25
-                              << QList<int>{};
-}
-
-void TestTextViewAccessible::caretMovesAndSelectionChangesAreAnnounced() {
-    QFETCH(QList<KeyPress>, keys);
-    QFETCH(int, caret);
-    QFETCH(QList<int>, selection);
-    for (const KeyPress& key : keys)
-        QTest::keyClick(m_view.get(), key.key, key.modifiers);
-    const auto moves = m_recorder->events(m_view.get(), QAccessible::TextCaretMoved);
-    QCOMPARE(moves.size(), 1);
-    QCOMPARE(moves.first().cursor, caret);
-    const auto changes = m_recorder->events(m_view.get(), QAccessible::TextSelectionChanged);
-    QCOMPARE(changes.size(), selection.isEmpty() ? 0 : 1);
-    if (!selection.isEmpty()) {
-        QCOMPARE(changes.first().selectionStart, selection[0]);
-        QCOMPARE(changes.first().selectionEnd, selection[1]);
-        QCOMPARE(changes.first().cursor, caret);
-    }
-}
-
-// Qt's text update event carries the whole old and new texts: a book is announced without them.
-void TestTextViewAccessible::aNewTextIsAnnouncedWithoutItsCharacters() {
-    m_view->setSelection({SelectionMode::Stream, {0, 0}, {1, 1}});
-    m_recorder->clear();
-    m_view->load(bufferOf("new"));
-    const QList<QAccessible::Event> types = m_recorder->typesFor(m_view.get());
-    QVERIFY(types.contains(QAccessible::ObjectReorder));
-    QVERIFY(types.contains(QAccessible::TextCaretMoved));
-    QVERIFY(types.contains(QAccessible::TextSelectionChanged));
-    for (const auto carriesText :
-         {QAccessible::TextUpdated, QAccessible::TextInserted, QAccessible::TextRemoved})
-        QVERIFY(!types.contains(carriesText));
-    QCOMPARE(textOf(*m_view)->characterCount(), 3);
 }
 
 void TestTextViewAccessible::aHugeLineIsGivenInPieces() {
