@@ -1,28 +1,21 @@
 #!/bin/sh
-# Redraws the reader's pictures from the SVG sources in svg/.
-# ImageMagick's own SVG renderer (MSVG) is used so no extra delegate is needed.
-# It strokes every shape black unless told otherwise and fills open curves, so
-# the sources give each shape an explicit stroke and draw open lines from
-# straight segments only. Each picture is rendered at eight times its size and
-# box-averaged down, which gives cleaner edges at 16 to 32 pixels.
+# Redraws the pictures that are kept as PNG: the application icon at the sizes of the desktop's
+# icon theme (and of the window icon), and the text cursor. Toolbar and menu pictures are drawn
+# from their SVG sources at run time and need no PNG. Small icons come from the simpler
+# brindlow-32.svg, whose lines stay clear at 16 to 32 pixels. Needs rsvg-convert (librsvg2-bin).
 set -eu
 cd "$(dirname "$0")"
-convert=/usr/bin/convert
 
 # render SOURCE SIZE TARGET
 render() {
-    source=svg/$1.svg
-    width=$(sed -n 's/^<svg[^>]* width="\([0-9]*\)".*/\1/p' "$source")
-    density=$((96 * 8 * $2 / width))
-    "$convert" -density "$density" -background none "MSVG:$source" \
-        -scale "$2x$2" -strip "PNG32:$3"
+    rsvg-convert --width "$2" --height "$2" --output "$3" "svg/$1.svg"
 }
 
-mkdir -p toolbar
-for name in books bookmark-add bookmark-delete search search-again copy \
-    print font colors help exit; do
-    render "$name" 24 "toolbar/$name.png"
+mkdir -p icons
+for size in 16 22 24 32; do
+    render brindlow-32 "$size" "icons/brindlow-$size.png"
 done
-render brindlow-32 32 brindlow.png
-render brindlow 256 brindlow-256.png
+for size in 48 64 128 256; do
+    render brindlow "$size" "icons/brindlow-$size.png"
+done
 render ibeam 32 ibeam.png

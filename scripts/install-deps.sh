@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libzip-dev libdeflate-dev libcups2-dev libxcb1-dev
+    qt6-base-dev libqt6svg6 libzip-dev libdeflate-dev libcups2-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
@@ -14,6 +14,7 @@ test_packages=(
     zip unzip poppler-utils ripgrep
     cups cups-client printer-driver-cups-pdf
     xvfb openbox
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 packages=("${run_packages[@]}")

@@ -1,14 +1,14 @@
 #include "startup.h"
 
 #include "support/apptitle.h"
+#include "ui/applicationicon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 std::unique_ptr<MainWindow> startReader(const QString& programDirectory) {
     QApplication::setApplicationName(QStringLiteral("brindlow"));
     QApplication::setApplicationDisplayName(applicationTitle());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brindlow.png")));
+    QApplication::setWindowIcon(applicationIcon());
 
     auto mainWindow = std::make_unique<MainWindow>(programDirectory);
     mainWindow->start();

@@ -35,14 +35,15 @@ bool BookmarkCommands::holdsOpenBook() const {
 }
 
 QString BookmarkCommands::bookmarkFilePath() const {
-    return bookFilePath(m_state.booksDirectory(), m_state.currentArchive, QLatin1String("bmk"));
+    return bookFilePath(m_state.paths.bookmarkDirectory, m_state.currentArchive,
+                        QLatin1String("bmk"));
 }
 
 void BookmarkCommands::savePosition() {
     if (!holdsOpenBook())
         return;
     const QStringList lines = withPosition(m_state.bookmarkLines, m_controls.textView->topLine());
-    saveTextLines(bookmarkFilePath(), lines);
+    saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
     m_state.bookmarkLines = lines;
     rebuildBookmarkMenus();
 }
@@ -85,7 +86,7 @@ void BookmarkCommands::addBookmark() {
     if (lines.isEmpty())
         lines.append(positionLine(topLine));
     lines.append(bookmarkLine(topLine, text));
-    saveTextLines(bookmarkFilePath(), lines);
+    saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
     m_state.bookmarkLines = std::move(lines);
     for (BookmarkEntryList* list : entryLists())
         list->linesAppended();

@@ -10,9 +10,7 @@
 
 namespace {
 
-const QString kHelpFileName = QStringLiteral("brindlow.hlp");
 const QString kStartTopic = QStringLiteral("BrindlowE-Reader");
-const QString kViewerName = QStringLiteral("brindlow-help");
 
 // The viewer leaves when its input ends; one that has not left by then is stopped.
 constexpr int kViewerExitWaitMs = 3000;
@@ -49,7 +47,7 @@ void HelpCommands::showHelp() {
         return;
     }
     const QString program = viewerProgram();
-    m_viewer->start(program, {m_state.programDirectory + kHelpFileName, kStartTopic});
+    m_viewer->start(program, {m_state.paths.helpFile, kStartTopic});
     // A viewer that cannot start is a broken installation, not a missing help topic.
     if (!m_viewer->waitForStarted())
         throw ReaderError(QStringLiteral("Cannot open file %1").arg(program));
@@ -67,5 +65,5 @@ void HelpCommands::openMoreReadersPage() {
 QString HelpCommands::viewerProgram() const {
     if (!m_viewerProgram.isEmpty())
         return m_viewerProgram;
-    return m_state.programDirectory + kViewerName;
+    return m_state.paths.helpViewer;
 }

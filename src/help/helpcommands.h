@@ -18,10 +18,10 @@ public:
     // Ends the help viewer that Help started, if it still runs.
     ~HelpCommands() override;
 
-    // The help viewer program; by default "brindlow-help" in the program directory.
+    // The help viewer program; by default the one of the reader's paths.
     void setViewerProgram(const QString& program);
 
-    // Opens the help file of the program directory at its start topic. The first call starts the
+    // Opens the help file at its start topic. The first call starts the
     // help viewer; later ones bring the running viewer back to the start topic. A viewer that
     // cannot be started raises "Cannot open file %s" with the viewer's path.
     void showHelp();

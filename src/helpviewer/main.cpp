@@ -3,14 +3,14 @@
 // brings it back at that topic, and it ends when that input ends.
 #include "helpviewerwindow.h"
 #include "requestreader.h"
+#include "ui/applicationicon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brindlow.png")));
+    QApplication::setWindowIcon(applicationIcon());
     const QStringList arguments = QApplication::arguments();
 
     HelpViewerWindow viewer;

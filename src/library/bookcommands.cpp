@@ -37,8 +37,9 @@ BookCommands::BookCommands(ReaderState& state, QWidget* window, PaneSplitter* sp
     , m_bookmarks(bookmarks) {}
 
 void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
-    m_state.filesList = loadTextLines(m_state.booksDirectory() + QStringLiteral("files.txt"));
-    for (const QString& title : bookEntryCaptions(m_state.filesList, m_state.booksDirectory())) {
+    m_state.filesList = loadTextLines(m_state.paths.booksDirectory + QStringLiteral("files.txt"));
+    for (const QString& title :
+         bookEntryCaptions(m_state.filesList, m_state.paths.booksDirectory)) {
         for (QMenu* menu : menus) {
             // Entries are told apart by their caption, which is read when one is chosen.
             QAction* entry = menu->addAction(title);
@@ -69,7 +70,7 @@ FirstMember BookCommands::readBook(const QString& title) {
         m_state.currentArchive = row->archiveName;
     }
     m_chapters->fillChapters();
-    const QString archivePath = m_state.booksDirectory() + m_state.currentArchive;
+    const QString archivePath = m_state.paths.booksDirectory + m_state.currentArchive;
     FirstMember member = readFirstMember(archivePath);
     raiseArchiveError(member, archivePath);
     raiseMemberError(member, archivePath);

@@ -37,7 +37,7 @@ void ChapterCommands::fillChapters() {
     m_chapterTree->clear();
     m_state.chapterLines.clear();
     showChapters(loadTextLines(
-        bookFilePath(m_state.booksDirectory(), m_state.currentArchive, QLatin1String("txt"))));
+        bookFilePath(m_state.paths.booksDirectory, m_state.currentArchive, QLatin1String("txt"))));
 }
 
 void ChapterCommands::showChapters(const QStringList& lines) {

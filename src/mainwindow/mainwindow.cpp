@@ -15,7 +15,6 @@
 #include "ui/panesplitter.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
@@ -31,7 +30,7 @@ constexpr QSize kRestoredFrameSize(696, 517);
 MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("mainWindow"));
-    m_state.programDirectory = QDir(programDirectory).absolutePath() + QLatin1Char('/');
+    m_state.paths = ReaderPaths::find(programDirectory);
     createPopupMenus();
     createMenus();
     createLayout();

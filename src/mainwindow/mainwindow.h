@@ -28,7 +28,8 @@ class ToolbarPanel;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // programDirectory is where the program lives; the books directory lies below it.
+    // programDirectory is where the executable lies; the layout found there (see ReaderPaths)
+    // says where the books and the user's files are.
     explicit MainWindow(const QString& programDirectory, QWidget* parent = nullptr);
     ~MainWindow() override;
 

@@ -135,7 +135,7 @@ void MainWindow::createToolbar() {
     for (const Button& b : buttons) {
         QToolButton* button =
             m_toolbar->addButton(QLatin1String(b.name), b.x, QLatin1String(b.tooltip),
-                                 QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(b.picture)));
+                                 QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(b.picture)));
         connect(button, &QToolButton::clicked, this,
                 [command = b.command] { runHandler(command); });
     }

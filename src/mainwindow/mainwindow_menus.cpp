@@ -15,7 +15,7 @@ namespace {
 const QString kPictures = QStringLiteral(":/toolbar/");
 
 QIcon picture(const char* name) {
-    return QIcon(kPictures + QLatin1String(name) + QStringLiteral(".png"));
+    return QIcon(kPictures + QLatin1String(name) + QStringLiteral(".svg"));
 }
 
 void addSeparator(QMenu* menu, const QString& name) {

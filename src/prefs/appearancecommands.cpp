@@ -40,8 +40,8 @@ AppearanceCommands::AppearanceCommands(ReaderState& state, const AppearanceContr
     , m_controls(controls) {}
 
 SettingsStore AppearanceCommands::settings() const {
-    return SettingsStore(m_state.programDirectory + SettingsStore::fileName(),
-                         screenPixelsPerInch());
+    return SettingsStore(m_state.paths.settingsFile, screenPixelsPerInch(),
+                         m_state.paths.missingDirectory);
 }
 
 // A "Default ..." mark is stored the moment it changes, before the value it stands for.

@@ -20,9 +20,10 @@ ReaderError unableToWrite(const QString& path) {
 
 } // namespace
 
-SettingsStore::SettingsStore(QString filePath, int pixelsPerInch)
+SettingsStore::SettingsStore(QString filePath, int pixelsPerInch, MissingDirectory missing)
     : m_filePath(std::move(filePath))
-    , m_pixelsPerInch(pixelsPerInch) {}
+    , m_pixelsPerInch(pixelsPerInch)
+    , m_missingDirectory(missing) {}
 
 std::optional<QString> SettingsStore::readText(QStringView key) const {
     const auto bytes = readWholeFile(m_filePath);
@@ -39,7 +40,8 @@ void SettingsStore::writeText(QStringView key, const QString& text) const {
         throw unableToWrite(m_filePath);
     IniDocument document = IniDocument::parse(*bytes);
     document.setValue(kSection, key, text);
-    if (!replaceFileContents(m_filePath, document.toBytes(), LockedDirectory::WriteInPlace))
+    if (!replaceFileContents(m_filePath, document.toBytes(), LockedDirectory::WriteInPlace,
+                             m_missingDirectory))
         throw unableToWrite(m_filePath);
 }
 

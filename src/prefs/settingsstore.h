@@ -1,24 +1,25 @@
 #pragma once
 
 #include "prefs/fonttext.h"
+#include "support/filereplace.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 
-// The reader's settings file, brindlow.ini in the program directory. The store keeps nothing in
-// memory and no file open: every value is read from the file, or written into it, on its own, so
-// two running copies of the reader share the file and the last write of a key wins. Everything
-// lives in the section "options".
+// The reader's settings file, brindlow.ini (see ReaderPaths for where it lies). The store keeps
+// nothing in memory and no file open: every value is read from the file, or written into it, on its
+// own, so two running copies of the reader share the file and the last write of a key wins.
+// Everything lives in the section "options".
 //
 // Reading never creates the file. A value that cannot be written raises "Unable to write to %s"
 // and leaves the file as it was.
 class SettingsStore {
 public:
     // Font sizes in the file are in points at the screen's pixelsPerInch.
-    SettingsStore(QString filePath, int pixelsPerInch);
-
-    static QString fileName() { return QStringLiteral("brindlow.ini"); }
+    // A missing directory of the file is made at the first write or refused, as missing says.
+    SettingsStore(QString filePath, int pixelsPerInch,
+                  MissingDirectory missing = MissingDirectory::Refuse);
 
     // "1" or "0"; any integer reads as true unless zero, anything else (or no value) as fallback.
     bool readBool(QStringView key, bool fallback) const;
@@ -39,4 +40,5 @@ private:
 
     QString m_filePath;
     int m_pixelsPerInch;
+    MissingDirectory m_missingDirectory;
 };

@@ -113,10 +113,25 @@ bool replaceInPlace(const QString& path, QByteArrayView bytes) {
     return false;
 }
 
+// Private to the user, as the XDG base directories ask of the folders made in them. A parent
+// without write bits is read-only, as for files.
+bool makeDirectory(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isDir();
+    const QString parent = info.absolutePath();
+    if (!makeDirectory(parent) || !isWritable(QFileInfo(parent)))
+        return false;
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
+}
+
 } // namespace
 
-bool replaceFileContents(const QString& path, QByteArrayView bytes, LockedDirectory rule) {
+bool replaceFileContents(const QString& path, QByteArrayView bytes, LockedDirectory rule,
+                         MissingDirectory missing) {
     const QFileInfo target(followLinks(path));
+    if (missing == MissingDirectory::Make && !makeDirectory(target.absolutePath()))
+        return false;
     if (target.exists() && !isWritable(target))
         return false;
     if (isWritable(QFileInfo(target.absolutePath())))

@@ -9,6 +9,12 @@ enum class LockedDirectory {
     Refuse,       // the directory counts as read-only: nothing is written
 };
 
+// What a missing directory of the file means.
+enum class MissingDirectory {
+    Refuse, // nothing is written
+    Make,   // it is made, with its missing parents, for this user only
+};
+
 // Gives a file new contents and reports whether every byte reached the disk. A symbolic link is
 // followed: the file it names gets the contents.
 //
@@ -29,4 +35,5 @@ enum class LockedDirectory {
 // contents; the system stores a write a page (4 KiB) at a time, so a file of more than a page
 // killed in the middle of the write may also hold the first pages of the new contents over the
 // old file.
-bool replaceFileContents(const QString& path, QByteArrayView bytes, LockedDirectory rule);
+bool replaceFileContents(const QString& path, QByteArrayView bytes, LockedDirectory rule,
+                         MissingDirectory missing = MissingDirectory::Refuse);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "support/readerpaths.h"
+
 #include <QString>
 #include <QStringList>
 
 // What the reader's commands share. The main window owns the one instance and hands it by
 // reference to each subsystem's commands.
 struct ReaderState {
-    // Where the program lives, with a trailing "/"; the books directory lies below it.
-    QString programDirectory;
+    // Where the books, the help and the user's files lie.
+    ReaderPaths paths;
     // The archive name of the open book (for example "galva.zip"); empty until a book is opened.
     QString currentArchive;
     // False until the first complete opening of a book.
@@ -16,6 +18,4 @@ struct ReaderState {
     QStringList filesList;
     QStringList chapterLines;
     QStringList bookmarkLines{QStringLiteral(";0")};
-
-    QString booksDirectory() const { return programDirectory + QStringLiteral("books/"); }
 };

@@ -45,7 +45,7 @@ QByteArray joinTextLines(const QStringList& lines) {
     return bytes;
 }
 
-void saveTextLines(const QString& path, const QStringList& lines) {
-    if (!replaceFileContents(path, joinTextLines(lines), LockedDirectory::Refuse))
+void saveTextLines(const QString& path, const QStringList& lines, MissingDirectory missing) {
+    if (!replaceFileContents(path, joinTextLines(lines), LockedDirectory::Refuse, missing))
         throw ReaderError::cannotCreateFile(path);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/filereplace.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,5 +20,7 @@ QStringList loadTextLines(const QString& path);
 QByteArray joinTextLines(const QStringList& lines);
 
 // Writes lines as a whole text file, replacing it atomically; a file that cannot be written, or
-// one in a read-only directory, raises "Cannot create file %s" and stays as it was.
-void saveTextLines(const QString& path, const QStringList& lines);
+// one in a read-only directory, raises "Cannot create file %s" and stays as it was. A missing
+// directory is made or refused as missing says.
+void saveTextLines(const QString& path, const QStringList& lines,
+                   MissingDirectory missing = MissingDirectory::Refuse);

@@ -52,7 +52,7 @@ ReaderFixture::ReaderFixture(int wholeLines)
                         .toolbar = toolbar,
                         .deleteBookmarkButton = deleteBookmarkButton})
     , bookCommands(state, &window, splitter, textView, &chapters, &bookmarks) {
-    state.programDirectory = program.path() + QLatin1Char('/');
+    state.paths = ReaderPaths::portable(program.path());
     toolbar->setFixedHeight(kToolbarHeight);
     deleteBookmarkButton->setGeometry(kDeleteButtonLeft, 2, 26, 26);
     textView->setFixedHeight(heightForWholeLines(*textView, wholeLines));

@@ -54,13 +54,13 @@ void TestHelpCommands::init() {
     m_program = std::make_unique<QTemporaryDir>();
     m_elsewhere = std::make_unique<QTemporaryDir>();
     m_state = ReaderState();
-    m_state.programDirectory = m_program->path() + QLatin1Char('/');
-    QFile viewer(m_state.programDirectory + QStringLiteral("brindlow-help"));
+    m_state.paths = ReaderPaths::portable(m_program->path());
+    QFile viewer(m_state.paths.helpViewer);
     QVERIFY(viewer.open(QIODevice::WriteOnly));
     viewer.write(kFakeViewer);
     viewer.close();
     viewer.setPermissions(viewer.permissions() | QFile::ExeOwner);
-    QFile help(m_state.programDirectory + QStringLiteral("brindlow.hlp"));
+    QFile help(m_state.paths.helpFile);
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write("<html><body><a name=\"BrindlowE-Reader\"></a>Help</body></html>");
     // The reader may run from any directory; the help belongs to the program directory.
@@ -77,7 +77,7 @@ void TestHelpCommands::cleanup() {
 }
 
 QStringList TestHelpCommands::viewerLog() const {
-    QFile log(m_state.programDirectory + QStringLiteral("viewer.log"));
+    QFile log(m_program->filePath(QStringLiteral("viewer.log")));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -96,7 +96,7 @@ void TestHelpCommands::helpStartsViewerOnceThenShowsItAgain() {
     m_commands.reset();
     QCOMPARE(viewerLog(), (QStringList{
                               "started in " + QDir(m_elsewhere->path()).canonicalPath(),
-                              "argument " + m_state.programDirectory + "brindlow.hlp",
+                              "argument " + m_state.paths.helpFile,
                               "argument BrindlowE-Reader",
                               "request BrindlowE-Reader",
                               "request BrindlowE-Reader",
@@ -127,7 +127,7 @@ void TestHelpCommands::missingHelpFileIsSilent_data() {
 
 void TestHelpCommands::missingHelpFileIsSilent() {
     QFETCH(bool, realViewer);
-    QVERIFY(QFile::remove(m_state.programDirectory + QStringLiteral("brindlow.hlp")));
+    QVERIFY(QFile::remove(m_state.paths.helpFile));
     if (realViewer)
         m_commands->setViewerProgram(QStringLiteral(BRINDLOW_HELP_VIEWER));
     MessageBoxRecorder boxes;
@@ -136,8 +136,8 @@ void TestHelpCommands::missingHelpFileIsSilent() {
     m_commands->showHelp();
     QCOMPARE(viewer()->state(), QProcess::Running);
     QVERIFY(boxes.boxes().isEmpty());
-    QCOMPARE(viewer()->arguments(), (QStringList{m_state.programDirectory + "brindlow.hlp",
-                                                 QStringLiteral("BrindlowE-Reader")}));
+    QCOMPARE(viewer()->arguments(),
+             (QStringList{m_state.paths.helpFile, QStringLiteral("BrindlowE-Reader")}));
 }
 
 void TestHelpCommands::viewerThatCannotStartIsReported_data() {
@@ -148,7 +148,7 @@ void TestHelpCommands::viewerThatCannotStartIsReported_data() {
 
 void TestHelpCommands::viewerThatCannotStartIsReported() {
     QFETCH(bool, viewerExists);
-    const QString viewerPath = m_state.programDirectory + QStringLiteral("brindlow-help");
+    const QString viewerPath = m_state.paths.helpViewer;
     if (viewerExists)
         QVERIFY(QFile::setPermissions(viewerPath, QFile::ReadOwner | QFile::WriteOwner));
     else

@@ -56,7 +56,7 @@ void TestWebLinks::webUrlGetsHttpWhenNoScheme() {
 
 void TestWebLinks::moreReadersPageOpensProductAddress() {
     ReaderState state;
-    state.programDirectory = QStringLiteral("/nowhere/");
+    state.paths = ReaderPaths::portable(QStringLiteral("/nowhere"));
     HelpCommands commands(state, nullptr);
     UrlRecorder browser;
     commands.openMoreReadersPage();

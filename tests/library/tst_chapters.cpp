@@ -62,7 +62,7 @@ private:
 void TestChapters::init() {
     m_program = std::make_unique<ProgramDirectory>();
     m_state = ReaderState{};
-    m_state.programDirectory = m_program->path() + QLatin1Char('/');
+    m_state.paths = ReaderPaths::portable(m_program->path());
     m_state.currentArchive = QStringLiteral("galva.zip");
 
     m_window = std::make_unique<QWidget>();
@@ -235,7 +235,8 @@ void TestChapters::missingContentsFileEmptiesTree() {
         m_chapters->fillChapters();
         QFAIL("no error raised");
     } catch (const ReaderError& error) {
-        QCOMPARE(error.message(), "Cannot open file " + m_state.booksDirectory() + contentsFile);
+        QCOMPARE(error.message(),
+                 "Cannot open file " + m_state.paths.booksDirectory + contentsFile);
     }
     QCOMPARE(m_tree->topLevelItemCount(), 0);
     QVERIFY(m_state.chapterLines.isEmpty());

@@ -174,7 +174,7 @@ void TestMainWindow::windowStartsMaximizedWithEmptyCaption() {
     QCOMPARE(m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"))->position(), 132);
     QVERIFY(!timer()->isActive());
     QCOMPARE(timer()->interval(), 2000);
-    QCOMPARE(m_window->state().programDirectory, m_program->path() + QLatin1Char('/'));
+    QCOMPARE(m_window->state().paths.booksDirectory, m_program->books());
     QVERIFY(m_window->state().currentArchive.isEmpty());
     QVERIFY(!m_window->state().bookOpened);
 }

@@ -28,7 +28,7 @@ QAction* addMark(QMenu* menu, const QString& caption, const QString& name) {
 } // namespace
 
 AppearanceFixture::AppearanceFixture() {
-    state.programDirectory = directory.path() + u'/';
+    state.paths = ReaderPaths::portable(directory.path());
 
     auto* column = new QVBoxLayout(&window);
     column->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +88,7 @@ AppearanceFixture::AppearanceFixture() {
 }
 
 QString AppearanceFixture::settingsPath() const {
-    return state.programDirectory + QStringLiteral("brindlow.ini");
+    return state.paths.settingsFile;
 }
 
 void AppearanceFixture::writeSettings(const QByteArray& bytes) const {

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void replacesAndKeepsPermissions();
     void refusesReadOnlyFile();
     void refusesMissingDirectory();
+    void makesMissingDirectoriesForThisUserOnly();
+    void makesNothingInReadOnlyDirectory();
     void writesInPlaceWhereDirectoryRefusesNewFiles_data();
     void writesInPlaceWhereDirectoryRefusesNewFiles();
     void inPlaceCutsLongerOldFile();
@@ -121,6 +123,24 @@ void TestFileReplace::refusesReadOnlyFile() {
 void TestFileReplace::refusesMissingDirectory() {
     QVERIFY(!replaceFileContents(path("missing/a.ini"), "new\r\n", LockedDirectory::WriteInPlace));
     QVERIFY(!QFileInfo::exists(path("missing")));
+}
+
+void TestFileReplace::makesMissingDirectoriesForThisUserOnly() {
+    QVERIFY(replaceFileContents(path("data/brindlow/a.ini"), "new\r\n", LockedDirectory::Refuse,
+                                MissingDirectory::Make));
+    QCOMPARE(contentsOf(path("data/brindlow/a.ini")), QByteArray("new\r\n"));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(path("data")).permissions(), ownerOnly);
+    QCOMPARE(QFileInfo(path("data/brindlow")).permissions(), ownerOnly);
+}
+
+void TestFileReplace::makesNothingInReadOnlyDirectory() {
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(path("locked"), kOpenDirectory));
+    QVERIFY(!replaceFileContents(path("locked/brindlow/a.ini"), "new\r\n", LockedDirectory::Refuse,
+                                 MissingDirectory::Make));
+    QVERIFY(!QFileInfo::exists(path("locked/brindlow")));
 }
 
 void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles_data() {

@@ -1,0 +1,8 @@
+#include "applicationicon.h"
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/brindlow-%1.png").arg(size), QSize(size, size));
+    return icon;
+}

@@ -1,0 +1,51 @@
+// A session with the installed reader, run from <prefix>/bin beside it so that the reader takes
+// the installed layout: opens the first book, adds a bookmark, changes a colour, scrolls and
+// closes, and fails on any message the reader shows.
+#include "app/startup.h"
+#include "support/dialogdriver.h"
+#include "support/messageboxrecorder.h"
+#include "textview/textview.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QInputDialog>
+#include <QMenu>
+#include <QTest>
+
+class InstalledSession : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openBookmarkRecolourAndClose();
+};
+
+void InstalledSession::openBookmarkRecolourAndClose() {
+    MessageBoxRecorder boxes;
+    const std::unique_ptr<MainWindow> window = startReader(QCoreApplication::applicationDirPath());
+    const QString prefix = QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
+    QCOMPARE(window->state().paths.booksDirectory, prefix + "/share/brindlow/books/");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    window->findChild<QMenu*>(QStringLiteral("booksMenu"))->actions().first()->trigger();
+    QVERIFY(window->state().bookOpened);
+
+    DialogDriver driver;
+    driver.answer<QInputDialog>([](QInputDialog* box) {
+        box->setTextValue(QStringLiteral("Installed"));
+        box->accept();
+    });
+    driver.answer<QColorDialog>([](QColorDialog* dialog) {
+        dialog->setCurrentColor(Qt::red);
+        press(dialog, QDialogButtonBox::Ok);
+    });
+    window->findChild<QAction*>(QStringLiteral("addBookmarkEntry"))->trigger();
+    window->findChild<QAction*>(QStringLiteral("contentsColorEntry"))->trigger();
+    QCOMPARE(driver.answered(), 2);
+
+    window->findChild<TextView*>(QStringLiteral("textView"))->setTopLine(12);
+    QVERIFY(window->close());
+    QCOMPARE(boxes.texts(), QStringList());
+}
+
+QTEST_MAIN(InstalledSession)
+#include "installed_session.moc"
