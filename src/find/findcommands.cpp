@@ -10,7 +10,6 @@
 #include "textview/textview.h"
 #include "ui/messages.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -88,53 +87,67 @@ void FindCommands::find() {
         return;
     dialog.writeOptions(options);
     options.firstSearch = true;
-    options.inReplace = false;
-    options.showNotFound = true;
     search();
 }
 
-// A replace, which is all Search again would do while inReplace is set, changes nothing on the
-// read-only text.
 void FindCommands::searchAgain() {
     SearchOptions& options = this->options();
-    options.showNotFound = true;
     if (!m_textView->hasSelection())
         options.scope = SearchScope::Global;
-    if (options.firstSearch || options.inReplace)
+    if (options.firstSearch)
         return;
     search();
 }
 
 void FindCommands::search() {
-    SearchOptions& options = this->options();
-    const std::optional<TextSelection> selection = m_textView->selection();
-    const bool inSelection = options.scope == SearchScope::SelectedText;
-    if (inSelection && !selection) {
-        if (options.firstSearch)
-            throw ReaderError(QStringLiteral("Tried to search marked block but it is invalid"));
+    if (!scopeIsValid())
         return;
-    }
-    if (inSelection && options.origin == SearchOrigin::FromCursor && options.firstSearch &&
-        !m_textView->caretInSelection())
-        throw ReaderError(
-            QStringLiteral("Tried to search marked block from cursor but cursor is outside block"));
-
-    // The first search after the dialog may start at the start (or the end) of its scope; the
-    // scope itself keeps the search inside the selection.
-    const bool forward = options.direction == SearchDirection::Forward;
-    TextPosition origin = m_textView->caretPosition();
-    if (m_textView->lineCount() > 0) {
-        if (options.firstSearch && options.origin == SearchOrigin::EntireScope)
-            origin = forward ? TextPosition{0, 0} : TextPosition{INT_MAX, INT_MAX};
-        options.firstSearch = false;
-    }
-
+    const TextPosition origin = startSearch();
     m_searching = true;
     const auto finished = qScopeGuard([this] {
         m_searching = false;
         emit searchFinished();
     });
-    showResult(searchWhilePainting(options, inSelection ? selection : std::nullopt, origin));
+    reportResult(searchWhilePainting(options(), searchScope(), origin));
+}
+
+// A search in the selected text needs a selection, and the first one from the cursor needs the
+// caret inside it. Only the first search after the dialog tells what is wrong.
+bool FindCommands::scopeIsValid() {
+    const SearchOptions& options = this->options();
+    if (options.scope != SearchScope::SelectedText)
+        return true;
+    if (!m_textView->hasSelection()) {
+        if (options.firstSearch)
+            throw ReaderError(QStringLiteral("Tried to search marked block but it is invalid"));
+        return false;
+    }
+    if (options.origin == SearchOrigin::FromCursor && options.firstSearch &&
+        !m_textView->caretInSelection())
+        throw ReaderError(
+            QStringLiteral("Tried to search marked block from cursor but cursor is outside block"));
+    return true;
+}
+
+// Where the search starts. The first search after the dialog may start at the start (or the end)
+// of its scope; the scope itself keeps the search inside the selection. A text to scan ends the
+// first search.
+TextPosition FindCommands::startSearch() {
+    SearchOptions& options = this->options();
+    TextPosition origin = m_textView->caretPosition();
+    if (m_textView->lineCount() == 0)
+        return origin;
+    if (options.firstSearch && options.origin == SearchOrigin::EntireScope)
+        origin = options.direction == SearchDirection::Forward ? TextPosition{0, 0}
+                                                               : TextPosition{INT_MAX, INT_MAX};
+    options.firstSearch = false;
+    return origin;
+}
+
+std::optional<TextSelection> FindCommands::searchScope() {
+    if (options().scope == SearchScope::SelectedText)
+        return m_textView->selection();
+    return std::nullopt;
 }
 
 // The text is searched on a worker thread while this one goes on painting the window and running
@@ -158,7 +171,7 @@ SearchResult FindCommands::searchWhilePainting(const SearchOptions& options,
     return result;
 }
 
-void FindCommands::showResult(const SearchResult& result) {
+void FindCommands::reportResult(const SearchResult& result) {
     const SearchOptions& options = this->options();
     const bool forward = options.direction == SearchDirection::Forward;
     if (!result.error.isEmpty()) {
@@ -167,20 +180,11 @@ void FindCommands::showResult(const SearchResult& result) {
         const FoundMark& match = *result.match;
         m_textView->showFoundMark(match,
                                   {match.line, forward ? match.endColumn : match.startColumn});
-    } else if (options.showNotFound) {
+    } else {
         showInformation(QStringLiteral("Search string '%1' not found").arg(options.text));
     }
 }
 
 void FindCommands::copySelection() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!m_textView->hasSelection()) {
-        clipboard->clear();
-        return;
-    }
-    QByteArray text = m_textView->selectedText();
-    // A line break at the very end: at most two characters, each CR or LF.
-    for (int i = 0; i < 2 && (text.endsWith('\r') || text.endsWith('\n')); ++i)
-        text.chop(1);
-    clipboard->setText(ansi::decode({text.constData(), static_cast<std::size_t>(text.size())}));
+    m_textView->copy();
 }

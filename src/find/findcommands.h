@@ -27,8 +27,7 @@ public:
     // Repeats the last search from the caret, unless the last confirmed Find has not searched
     // yet.
     void searchAgain();
-    // Puts the selected text on the clipboard as plain text, or empties the clipboard when
-    // nothing is selected.
+    // Copies the view's selection to the clipboard (TextView::copy).
     void copySelection();
 
     // Writes the options back to the user's store, when this run has used them.
@@ -44,10 +43,13 @@ signals:
 private:
     SearchOptions& options();
     void search();
+    bool scopeIsValid();
+    TextPosition startSearch();
+    std::optional<TextSelection> searchScope();
     SearchResult searchWhilePainting(const SearchOptions& options,
                                      const std::optional<TextSelection>& within,
                                      TextPosition origin);
-    void showResult(const SearchResult& result);
+    void reportResult(const SearchResult& result);
 
     ReaderState& m_state;
     TextView* m_textView;

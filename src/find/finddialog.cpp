@@ -2,6 +2,7 @@
 
 #include "find/historycombobox.h"
 #include "find/searchstore.h"
+#include "ui/centredonscreen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -68,6 +68,8 @@ FindDialog::FindDialog(const SearchOptions& options, QWidget* parent)
     m_text->setEditText(options.text);
     m_text->lineEdit()->selectAll();
     m_text->setFocus();
+    // Centred on the screen, not on the window.
+    centreOnScreen(*this);
 }
 
 QWidget* FindDialog::createFindPage(const SearchOptions& options) {
@@ -138,11 +140,4 @@ void FindDialog::writeOptions(SearchOptions& options) const {
 void FindDialog::done(int result) {
     searchstore::saveHistory(m_text->history());
     QDialog::done(result);
-}
-
-// Centred on the screen, not on the window.
-void FindDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (const QScreen* shownOn = screen())
-        move(shownOn->availableGeometry().center() - rect().center());
 }

@@ -21,9 +21,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QWidget* createFindPage(const SearchOptions& options);
     QLayout* createButtonRow();

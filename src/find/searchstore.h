@@ -9,7 +9,7 @@
 namespace searchstore {
 
 // The stored options; a field never stored keeps its initial value. Only what the find dialog
-// sets is stored: the flags of a run (firstSearch, showNotFound, inReplace) start clear.
+// sets is stored: the flag of a run (firstSearch) starts clear.
 SearchOptions loadOptions();
 void saveOptions(const SearchOptions& options);
 

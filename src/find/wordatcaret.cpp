@@ -1,22 +1,23 @@
 #include "wordatcaret.h"
 
 #include "search/casefold.h"
+#include "textmodel/textindex.h"
 
 #include <algorithm>
 
 // Positions here are one-based, as in the rule this follows: p runs from 1 to n, and 0 stands
 // before the line.
 std::string_view wordAtCaret(std::string_view line, int column) {
-    const auto n = static_cast<std::ptrdiff_t>(line.size());
+    const int n = columnCount(line);
     if (n == 0)
         return {};
-    const auto delimiterAt = [&](std::ptrdiff_t p) {
-        return isDelimiter(static_cast<unsigned char>(line[static_cast<std::size_t>(p - 1)]));
+    const auto delimiterAt = [&](int p) {
+        return isDelimiter(static_cast<unsigned char>(line[byteIndex(p - 1)]));
     };
-    const std::ptrdiff_t atCaret = std::min<std::ptrdiff_t>(std::max(column, 0) + 1, n);
+    const int atCaret = std::min(std::max(column, 0) + 1, n);
 
     // Back over delimiters to a word before the caret, and to that word's first character.
-    std::ptrdiff_t p = atCaret;
+    int p = atCaret;
     while (p > 0 && delimiterAt(p))
         --p;
     if (p > 0) {
@@ -30,8 +31,8 @@ std::string_view wordAtCaret(std::string_view line, int column) {
         ++p;
     if (p > n)
         return {};
-    std::ptrdiff_t last = p;
+    int last = p;
     while (last < n && !delimiterAt(last + 1))
         ++last;
-    return line.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(last - p + 1));
+    return line.substr(byteIndex(p - 1), byteIndex(last - p + 1));
 }

@@ -2,6 +2,7 @@
 
 #include "support/ansi.h"
 #include "textmodel/tablayout.h"
+#include "textmodel/textindex.h"
 #include "textview/textrenderer.h"
 
 #include <QFontMetricsF>
@@ -17,9 +18,9 @@ std::string withTabsExpanded(std::string_view line) {
     std::string expanded;
     expanded.reserve(line.size());
     for (const char c : line) {
-        const auto column = static_cast<qsizetype>(expanded.size());
+        const int column = textIndex(expanded.size());
         if (c == '\t')
-            expanded.append(static_cast<std::size_t>(tablayout::nextTabStop(column) - column), ' ');
+            expanded.append(byteIndex(tablayout::nextTabStop(column) - column), ' ');
         else
             expanded.push_back(c);
     }
@@ -74,8 +75,7 @@ void PrintText::wrap(const TextRenderer& renderer, qreal width,
             wrapped.append(line);
             addRow(i + 1);
         };
-        const qsizetype columns =
-            tablayout::displayColumn(line, static_cast<qsizetype>(line.size()));
+        const int columns = tablayout::displayColumn(line, columnCount(line));
         if (columns * widest <= room) {
             keepWhole();
             continue;

@@ -16,10 +16,10 @@ struct Lanes {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     bool any() const { return (low | high) != 0; }
-    int first() const {
+    std::size_t first() const {
         return low != 0 ? std::countr_zero(low) / 8 : 8 + std::countr_zero(high) / 8;
     }
-    int last() const {
+    std::size_t last() const {
         return high != 0 ? 15 - std::countl_zero(high) / 8 : 7 - std::countl_zero(low) / 8;
     }
 };
@@ -41,7 +41,7 @@ std::size_t scanForward(std::string_view text, std::size_t from, const Test& tes
     std::size_t place = from;
     for (; place < text.size() && text.size() - place >= kWidth; place += kWidth)
         if (const Lanes lanes = lanesOf(base + place, test); lanes.any())
-            return place + static_cast<std::size_t>(lanes.first());
+            return place + lanes.first();
     for (; place < text.size(); ++place)
         if (byteTest(base[place]))
             return place;
@@ -55,7 +55,7 @@ std::size_t scanBackward(std::string_view text, std::size_t before, const Test& 
     std::size_t place = std::min(before, text.size());
     for (; place >= kWidth; place -= kWidth)
         if (const Lanes lanes = lanesOf(base + place - kWidth, test); lanes.any())
-            return place - kWidth + static_cast<std::size_t>(lanes.last());
+            return place - kWidth + lanes.last();
     while (place > 0)
         if (byteTest(base[--place]))
             return place;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "search/casefold.h"
+#include "textmodel/textindex.h"
 
 #include <string_view>
+
+// Places on a line are the text model's columns; the bytes of the text are indexed by std::size_t.
 
 // Where on a line a match may lie: it starts between firstStart and lastStart (both included)
 // and ends at or before lastEnd.
@@ -23,10 +26,10 @@ enum class WordRule { AnyText, WholeWords };
 
 // A whole word stands between delimiters or the ends of its line.
 inline bool startsWord(std::string_view line, int column) {
-    return column == 0 || isDelimiter(static_cast<unsigned char>(line[column - 1]));
+    return column == 0 || isDelimiter(static_cast<unsigned char>(line[byteIndex(column - 1)]));
 }
 
 inline bool endsWord(std::string_view line, int column) {
-    return column >= static_cast<int>(line.size()) ||
-           isDelimiter(static_cast<unsigned char>(line[column]));
+    return column >= columnCount(line) ||
+           isDelimiter(static_cast<unsigned char>(line[byteIndex(column)]));
 }

@@ -13,15 +13,28 @@ namespace {
 // Letters by how often they occur in English, most common first.
 constexpr std::string_view kLettersByFrequency = "etaoinshrdlcumwfgypbvkjxqz";
 
+int frequencyRank(char letter) {
+    return static_cast<int>(kLettersByFrequency.find(letter));
+}
+
 } // namespace
 
+// Rough ranks for English prose in the book's code page, not measured frequencies: the finder
+// only compares them, alone or summed over the bytes that fold together (a case-blind "e" is "e"
+// and "E"), so what matters is their order, and that a letter's two cases together keep the
+// place of the lower-case letter, which both steps below see to. Blanks come first; lower-case
+// letters follow in the order of their frequency, 4 apart so that the 26 of them span 240 to 140,
+// with line breaks, commas and full stops about as common as "c" or "u"; capitals, far rarer than
+// their lower-case letters, span 150 to 100, 2 apart, about level with digits and other
+// punctuation; then the code page's upper half (accented letters, typographic quotes); control
+// characters hardly ever occur.
 int byteCommonness(unsigned char byte) {
     if (byte == ' ')
         return 255;
     if (byte >= 'a' && byte <= 'z')
-        return 240 - 4 * static_cast<int>(kLettersByFrequency.find(static_cast<char>(byte)));
+        return 240 - 4 * frequencyRank(static_cast<char>(byte));
     if (byte >= 'A' && byte <= 'Z')
-        return 150 - 2 * static_cast<int>(kLettersByFrequency.find(static_cast<char>(byte + 32)));
+        return 150 - 2 * frequencyRank(static_cast<char>(byte + 32));
     if (byte == '\r' || byte == '\n' || byte == ',' || byte == '.')
         return 190;
     if (byte >= '0' && byte <= '9')
@@ -163,8 +176,8 @@ LiteralFinder::scanForward(const unsigned char* base, std::size_t place, std::si
             const typename B::Words words = B::candidates(base + block, m_first, m_second);
             for (std::size_t w = 0; w < words.size(); ++w)
                 for (std::uint64_t bits = words[w]; bits != 0;) {
-                    const int lane = std::countr_zero(bits) / 8;
-                    const std::size_t at = block + 8 * w + static_cast<std::size_t>(lane);
+                    const std::size_t lane = std::countr_zero(bits) / 8;
+                    const std::size_t at = block + 8 * w + lane;
                     if (isCandidate(at, base, budget))
                         return budget.stopped() ? npos : at;
                     bits &= ~(std::uint64_t(0xFF) << (8 * lane));
@@ -191,8 +204,8 @@ template <std::size_t Width>
             const typename B::Words words = B::candidates(base + block, m_first, m_second);
             for (std::size_t w = words.size(); w-- > 0;)
                 for (std::uint64_t bits = words[w]; bits != 0;) {
-                    const int lane = (63 - std::countl_zero(bits)) / 8;
-                    const std::size_t at = block + 8 * w + static_cast<std::size_t>(lane);
+                    const std::size_t lane = (63 - std::countl_zero(bits)) / 8;
+                    const std::size_t at = block + 8 * w + lane;
                     if (isCandidate(at, base, budget))
                         return budget.stopped() ? npos : at;
                     bits &= ~(std::uint64_t(0xFF) << (8 * lane));

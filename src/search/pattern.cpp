@@ -170,8 +170,8 @@ private:
         const std::optional<unsigned char> from = ansi::fromUnicode(low);
         const std::optional<unsigned char> to = ansi::fromUnicode(high);
         if (from && to)
-            for (int byte = *from; byte <= *to; ++byte)
-                set.set(static_cast<std::size_t>(byte));
+            for (std::size_t byte = *from; byte <= *to; ++byte)
+                set.set(byte);
         return set;
     }
 
@@ -191,19 +191,18 @@ private:
     void addByteItem(const Pattern::ByteSet& set) {
         m_pattern.m_sets.push_back(set);
         const int state = addState(Pattern::State::Kind::Byte);
-        m_pattern.m_states[static_cast<std::size_t>(state)].set =
-            static_cast<int>(m_pattern.m_sets.size()) - 1;
+        m_pattern.m_states[state].set = countOf(m_pattern.m_sets) - 1;
         addItem(Fragment{state, {{state, false}}}, true, literalByte(set));
         if (m_levels.size() == 1)
-            m_runItems.back().set = static_cast<int>(m_pattern.m_sets.size()) - 1;
+            m_runItems.back().set = countOf(m_pattern.m_sets) - 1;
     }
 
     // The byte of a set that holds one character (in both cases when folding), or -1.
     int literalByte(const Pattern::ByteSet& set) const {
         const FoldTable& fold = foldTable(m_pattern.m_folding);
         int byte = -1;
-        for (int b = 0; b < 256; ++b) {
-            if (!set.test(static_cast<std::size_t>(b)))
+        for (std::size_t b = 0; b < set.size(); ++b) {
+            if (!set.test(b))
                 continue;
             if (byte >= 0 && fold[b] != fold[byte])
                 return -1;
@@ -255,7 +254,7 @@ private:
 
     int addSplit(int next) {
         const int split = addState(Pattern::State::Kind::Split);
-        m_pattern.m_states[static_cast<std::size_t>(split)].next = next;
+        m_pattern.m_states[split].next = next;
         return split;
     }
 
@@ -263,12 +262,12 @@ private:
         Pattern::State state;
         state.kind = kind;
         m_pattern.m_states.push_back(state);
-        return static_cast<int>(m_pattern.m_states.size()) - 1;
+        return countOf(m_pattern.m_states) - 1;
     }
 
     void connect(const std::vector<Exit>& exits, int target) {
         for (const Exit& exit : exits) {
-            Pattern::State& state = m_pattern.m_states[static_cast<std::size_t>(exit.state)];
+            Pattern::State& state = m_pattern.m_states[exit.state];
             (exit.alternative ? state.alternative : state.next) = target;
         }
     }
@@ -282,14 +281,14 @@ private:
         for (const RunItem& item : m_runItems) {
             if (item.set < 0 || item.repeat == Repeat::Star)
                 continue;
-            const Pattern::ByteSet& set = m_pattern.m_sets[static_cast<std::size_t>(item.set)];
+            const Pattern::ByteSet& set = m_pattern.m_sets[item.set];
             if (set.count() > 4 || set.none())
                 continue;
             int rarity = 0;
             SmallByteSet small;
             int count = 0;
-            for (int byte = 0; byte < 256; ++byte)
-                if (set.test(static_cast<std::size_t>(byte))) {
+            for (std::size_t byte = 0; byte < set.size(); ++byte)
+                if (set.test(byte)) {
                     rarity += byteCommonness(static_cast<unsigned char>(byte));
                     small.bytes[count++] = static_cast<unsigned char>(byte);
                 }

@@ -9,6 +9,12 @@
 #include <optional>
 #include <vector>
 
+// The states and sets of a pattern, and the nodes of its filter, are numbered by int: their places
+// in their lists.
+template <typename List> int countOf(const List& list) {
+    return static_cast<int>(list.size());
+}
+
 // A search pattern of the reader's simple syntax, compiled to a Thompson automaton:
 //   .        any one character
 //   [set]    one character of the set; a-z gives a range, [^set] the characters outside it

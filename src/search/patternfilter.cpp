@@ -27,9 +27,7 @@ PatternFilter::PatternFilter(const Pattern& pattern, WordRule words)
     , m_words(words) {
     using Kind = Pattern::State::Kind;
     const auto byteStates = [&](StateSet states) {
-        std::erase_if(states, [&](int s) {
-            return m_pattern.states()[static_cast<std::size_t>(s)].kind != Kind::Byte;
-        });
+        std::erase_if(states, [&](int s) { return m_pattern.states()[s].kind != Kind::Byte; });
         return states;
     };
     // Matches that a new start reaches without reading are empty and do not count.
@@ -59,10 +57,10 @@ PatternFilter::StateSet PatternFilter::closure(const StateSet& entries,
     while (!pending.empty()) {
         const int s = pending.back();
         pending.pop_back();
-        if (seen[static_cast<std::size_t>(s)])
+        if (seen[s])
             continue;
-        seen[static_cast<std::size_t>(s)] = true;
-        const Pattern::State& state = m_pattern.states()[static_cast<std::size_t>(s)];
+        seen[s] = true;
+        const Pattern::State& state = m_pattern.states()[s];
         // A line start not met can never be passed later on; a line end may be, at the end.
         if (!state.moveOn(place, pending) && state.kind != Kind::LineStart)
             leaves.push_back(s);
@@ -73,7 +71,7 @@ PatternFilter::StateSet PatternFilter::closure(const StateSet& entries,
 
 bool PatternFilter::holdsMatch(const StateSet& states) const {
     return std::any_of(states.begin(), states.end(), [&](int s) {
-        return m_pattern.states()[static_cast<std::size_t>(s)].kind == Pattern::State::Kind::Match;
+        return m_pattern.states()[s].kind == Pattern::State::Kind::Match;
     });
 }
 
@@ -85,7 +83,7 @@ int PatternFilter::nodeFor(Node node) {
     if (m_nodes.size() >= kMaxNodes)
         restart();
     m_matchesAtEnd.push_back(node.matchEnded || holdsMatch(closure(node.states, kLineEnd)));
-    const int index = static_cast<int>(m_nodes.size());
+    const int index = countOf(m_nodes);
     m_nodes.push_back(std::move(node));
     m_skips.emplace_back();
     m_transitions.resize(m_transitions.size() + 256, kUnknown);
@@ -99,13 +97,12 @@ int PatternFilter::nodeFor(Node node) {
 int PatternFilter::transition(int from, unsigned char byte) {
     using Kind = Pattern::State::Kind;
     const bool wholeWords = m_words == WordRule::WholeWords;
-    const Node& node = m_nodes[static_cast<std::size_t>(from)];
+    const Node& node = m_nodes[from];
     StateSet entries;
     const auto take = [&](const StateSet& states) {
         for (const int s : states) {
-            const Pattern::State& state = m_pattern.states()[static_cast<std::size_t>(s)];
-            if (state.kind == Kind::Byte &&
-                m_pattern.sets()[static_cast<std::size_t>(state.set)][byte])
+            const Pattern::State& state = m_pattern.states()[s];
+            if (state.kind == Kind::Byte && m_pattern.sets()[state.set][byte])
                 entries.push_back(state.next);
         }
     };
@@ -117,9 +114,7 @@ int PatternFilter::transition(int from, unsigned char byte) {
     Node next;
     next.states = closure(entries, kElsewhere);
     next.matchEnded = holdsMatch(next.states);
-    std::erase_if(next.states, [&](int s) {
-        return m_pattern.states()[static_cast<std::size_t>(s)].kind == Kind::Match;
-    });
+    std::erase_if(next.states, [&](int s) { return m_pattern.states()[s].kind == Kind::Match; });
     next.atWordStart = !wholeWords || isDelimiter(byte);
     const unsigned restarts = m_restarts;
     const int to =
@@ -162,11 +157,11 @@ PatternFilter::Skip PatternFilter::skipFor(int node) {
 }
 
 std::size_t PatternFilter::skip(int node, std::string_view line, std::size_t from) {
-    if (m_skips[static_cast<std::size_t>(node)].kind == Skip::Kind::Unknown) {
+    if (m_skips[node].kind == Skip::Kind::Unknown) {
         const Skip found = skipFor(node);
-        m_skips[static_cast<std::size_t>(node)] = found;
+        m_skips[node] = found;
     }
-    const Skip& skip = m_skips[static_cast<std::size_t>(node)];
+    const Skip& skip = m_skips[node];
     std::size_t to = from;
     switch (skip.kind) {
     case Skip::Kind::ToByteOf:
@@ -187,13 +182,13 @@ std::size_t PatternFilter::skip(int node, std::string_view line, std::size_t fro
 
 bool PatternFilter::mayMatch(std::string_view line, int lineEnd) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
-    const auto end = static_cast<std::size_t>(lineEnd);
+    const std::size_t end = byteIndex(lineEnd);
     const std::string_view scanned = line.substr(0, end);
     const int* table = m_transitions.data();
     int node = kLineStartNode;
     for (std::size_t at = 0; at < end;) {
         const int next = table[entry(node, bytes[at])];
-        if (next == node && m_skips[static_cast<std::size_t>(node)].kind != Skip::Kind::None) {
+        if (next == node && m_skips[node].kind != Skip::Kind::None) {
             at = skip(node, scanned, at + 1);
             table = m_transitions.data();
             continue;
@@ -208,5 +203,5 @@ bool PatternFilter::mayMatch(std::string_view line, int lineEnd) {
             return true;
         ++at;
     }
-    return m_matchesAtEnd[static_cast<std::size_t>(node)];
+    return m_matchesAtEnd[node];
 }

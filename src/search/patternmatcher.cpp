@@ -35,7 +35,7 @@ void PatternMatcher::follow(Threads& threads, int state, int start, int position
     const unsigned visit = claim == Claim::Better ? nextGeneration() : 0;
     m_pending.push_back(state);
     while (!m_pending.empty()) {
-        const auto index = static_cast<std::size_t>(m_pending.back());
+        const int index = m_pending.back();
         m_pending.pop_back();
         const Pattern::State& current = m_pattern.states()[index];
         // An empty match is no match; a thread that has consumed nothing never takes Match.
@@ -52,11 +52,11 @@ void PatternMatcher::follow(Threads& threads, int state, int start, int position
         threads.marks[index] = threads.generation;
         if (current.kind == Kind::Byte) {
             if (!taken)
-                threads.states.push_back(static_cast<int>(index));
+                threads.states.push_back(index);
             threads.starts[index] = start;
         } else if (current.kind == Kind::Match) {
             if (!taken) {
-                threads.states.push_back(static_cast<int>(index));
+                threads.states.push_back(index);
                 threads.starts[index] = start;
             }
         } else {
@@ -87,9 +87,8 @@ std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd
         follow(threads, m_pattern.startState(), position, position, lineEnd,
                forward ? Claim::IfFree : Claim::Better);
         if (!forward)
-            std::stable_partition(threads.states.begin(), threads.states.end(), [&](int state) {
-                return threads.starts[static_cast<std::size_t>(state)] == position;
-            });
+            std::stable_partition(threads.states.begin(), threads.states.end(),
+                                  [&](int state) { return threads.starts[state] == position; });
     };
     const auto isBetter = [&](LineMatch match) {
         if (!best || match.start == best->start)
@@ -101,10 +100,9 @@ std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd
     startAt(m_current, limits.firstStart);
     for (int position = limits.firstStart;; ++position) {
         for (const int state : m_current.states) {
-            const auto index = static_cast<std::size_t>(state);
-            if (m_pattern.states()[index].kind != Pattern::State::Kind::Match)
+            if (m_pattern.states()[state].kind != Pattern::State::Kind::Match)
                 continue;
-            const LineMatch match{m_current.starts[index], position};
+            const LineMatch match{m_current.starts[state], position};
             const bool wordEnds = words == WordRule::AnyText || endsWord(line, position);
             if (wordEnds && isBetter(match))
                 best = match;
@@ -113,14 +111,12 @@ std::optional<LineMatch> PatternMatcher::find(std::string_view line, int lineEnd
         if (position >= end || (m_current.states.empty() && noMoreStarts))
             break;
 
-        const auto byte = static_cast<unsigned char>(line[static_cast<std::size_t>(position)]);
+        const auto byte = static_cast<unsigned char>(line[byteIndex(position)]);
         reset(m_next);
         for (const int state : m_current.states) {
-            const auto index = static_cast<std::size_t>(state);
-            const Pattern::State& current = m_pattern.states()[index];
-            const int start = m_current.starts[index];
-            if (current.kind != Pattern::State::Kind::Byte ||
-                !m_pattern.sets()[static_cast<std::size_t>(current.set)][byte])
+            const Pattern::State& current = m_pattern.states()[state];
+            const int start = m_current.starts[state];
+            if (current.kind != Pattern::State::Kind::Byte || !m_pattern.sets()[current.set][byte])
                 continue;
             if (forward && best && start > best->start)
                 continue;

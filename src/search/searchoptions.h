@@ -20,9 +20,4 @@ struct SearchOptions {
     // Set when the find dialog is confirmed, cleared by the first search that scans the text;
     // while it is set, Search again does nothing.
     bool firstSearch = false;
-    // Report a search that finds nothing.
-    bool showNotFound = false;
-    // While set, Search again would replace instead of search; on the reader's read-only text a
-    // replace does nothing, and Find always clears it.
-    bool inReplace = false;
 };

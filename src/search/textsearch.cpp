@@ -11,6 +11,7 @@
 #include "textmodel/selectiongeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -48,12 +49,11 @@ public:
     // Where the line ends for this search: backward, trailing blanks are ignored.
     int lineEnd(int line) const {
         const std::string_view bytes = m_store.line(line);
-        if (m_direction == SearchDirection::Forward)
-            return static_cast<int>(bytes.size());
-        std::size_t end = bytes.size();
-        while (end > 0 && isDelimiter(static_cast<unsigned char>(bytes[end - 1])))
-            --end;
-        return static_cast<int>(end);
+        int end = columnCount(bytes);
+        if (m_direction == SearchDirection::Backward)
+            while (end > 0 && isDelimiter(static_cast<unsigned char>(bytes[byteIndex(end - 1)])))
+                --end;
+        return end;
     }
 
     MatchLimits limits(int line) const {
@@ -151,10 +151,10 @@ std::optional<std::size_t> skipAfter(const LineFinder& line, std::size_t hit, in
                                      bool wordWithoutDelimiters) {
     const bool forward = direction == SearchDirection::Forward;
     const MatchLimits& limits = line.limits();
-    const auto column = static_cast<int>(hit - line.begin());
+    const int column = textIndex(hit - line.begin());
     // A place of the line, kept within it.
     const auto at = [&](int place) {
-        return std::min(line.begin() + static_cast<std::size_t>(std::max(place, 0)), line.end());
+        return std::min(line.begin() + byteIndex(std::max(place, 0)), line.end());
     };
     if (column < limits.firstStart)
         return forward ? at(limits.firstStart) : line.begin();
@@ -179,8 +179,9 @@ std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text
     // A line never holds a line break or a NUL byte.
     if (text.contains('\r') || text.contains('\n') || text.contains('\0'))
         return std::nullopt;
-    const LiteralFinder finder({text.constData(), static_cast<std::size_t>(text.size())}, folding);
-    const int length = static_cast<int>(text.size());
+    const std::string_view needle(text.constData(), text.size());
+    const LiteralFinder finder(needle, folding);
+    const int length = columnCount(needle);
     const std::string_view bytes = area.bytes();
     const bool wholeWords = words == WordRule::WholeWords;
     const bool oneWord = wholeWords && !holdsDelimiter(text);
@@ -189,7 +190,7 @@ std::optional<FoundMark> findText(const SearchArea& area, const QByteArray& text
     LiteralScan scan(finder, bytes, area.direction(), forward ? 0 : bytes.size());
     for (std::size_t hit = scan.next(); hit != LiteralFinder::npos; hit = scan.next()) {
         line.moveTo(hit);
-        const auto column = static_cast<int>(hit - line.begin());
+        const int column = textIndex(hit - line.begin());
         const std::string_view lineBytes = area.store().line(line.line());
         const MatchLimits& limits = line.limits();
         const bool inLimits = column >= limits.firstStart && column <= limits.lastStart &&
@@ -217,9 +218,7 @@ public:
         , m_lines(area) {
         const QByteArray& run = pattern.requiredLiteral();
         if (!run.isEmpty()) {
-            m_finder.emplace(
-                std::string_view(run.constData(), static_cast<std::size_t>(run.size())),
-                pattern.folding());
+            m_finder.emplace(std::string_view(run.constData(), run.size()), pattern.folding());
             m_scan.emplace(*m_finder, m_bytes, area.direction(), 0);
         }
         m_set = pattern.requiredBytes();
@@ -250,13 +249,13 @@ public:
         if (hit == LiteralFinder::npos)
             return m_line = -1;
         m_lines.moveTo(hit);
-        m_skipped += static_cast<std::size_t>(std::abs(m_lines.line() - m_line));
+        m_skipped += std::abs(m_lines.line() - m_line);
         return advance(m_lines.line());
     }
 
 private:
     // The skip pays while it passes at least one line for every few candidates.
-    static constexpr std::size_t kWorthSkipping = 4;
+    static constexpr std::int64_t kWorthSkipping = 4;
 
     int advance(int line) {
         m_line = line + (m_forward ? 1 : -1);
@@ -271,9 +270,10 @@ private:
     std::optional<LiteralFinder> m_finder;
     std::optional<LiteralScan> m_scan;
     std::optional<SmallByteSet> m_set;
-    std::size_t m_candidates = 0;
+    // Counts of lines, which may pass INT_MAX together.
+    std::int64_t m_candidates = 0;
     // A head start, so that the first few candidates, which say little yet, never drop the skip.
-    std::size_t m_skipped = 1000;
+    std::int64_t m_skipped = 1000;
 };
 
 // A pattern is tried on the lines that may hold it: a quick automaton passes the lines that hold

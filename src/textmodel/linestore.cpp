@@ -3,13 +3,11 @@
 #include "support/ansi.h"
 
 #include <algorithm>
-#include <climits>
 
 void LineStore::load(TextBuffer text) {
     m_lines = LineTable::scan(text.view());
     m_text = std::move(text);
-    // Positions are ints; a text with more lines than that shows its first INT_MAX lines.
-    m_lineCount = static_cast<int>(std::min<std::size_t>(m_lines.count(), INT_MAX));
+    m_lineCount = textIndex(m_lines.count());
 }
 
 void LineStore::clear() {
@@ -19,11 +17,11 @@ void LineStore::clear() {
 }
 
 std::string_view LineStore::line(int i) const {
-    return m_lines.line(m_text.view(), static_cast<std::size_t>(i));
+    return m_lines.line(m_text.view(), byteIndex(i));
 }
 
 int LineStore::lineLength(int i) const {
-    return static_cast<int>(std::min<std::size_t>(line(i).size(), INT_MAX));
+    return columnCount(line(i));
 }
 
 QString LineStore::lineText(int i) const {
@@ -31,7 +29,7 @@ QString LineStore::lineText(int i) const {
 }
 
 int LineStore::lineAt(std::size_t offset) const {
-    return static_cast<int>(m_lines.lineAt(offset));
+    return textIndex(m_lines.lineAt(offset));
 }
 
 TextPosition LineStore::clamped(TextPosition position) const {

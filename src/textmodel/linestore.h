@@ -2,6 +2,7 @@
 
 #include "support/linetable.h"
 #include "support/textbuffer.h"
+#include "textmodel/textindex.h"
 #include "textmodel/textposition.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ public:
     QString lineText(int i) const;
 
     // Where line i begins in text(), for scans that run through the whole text at once.
-    std::size_t lineStart(int i) const { return m_lines.start(static_cast<std::size_t>(i)); }
+    std::size_t lineStart(int i) const { return m_lines.start(byteIndex(i)); }
     // The line that holds the byte at an offset into text().
     int lineAt(std::size_t offset) const;
 

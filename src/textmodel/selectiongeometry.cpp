@@ -51,9 +51,8 @@ QByteArray SelectionGeometry::text() const {
         if (line > m_first.line)
             text.append("\r\n");
         const ColumnSpan span = *spanOn(line);
-        const std::string_view bytes = m_store.line(line).substr(
-            static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.end - span.start));
-        text.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        const std::string_view bytes = m_store.line(line);
+        text.append(bytes.data() + span.start, span.end - span.start);
     }
     return text;
 }
@@ -67,8 +66,6 @@ ColumnSpan SelectionGeometry::streamSpan(int line) const {
 
 ColumnSpan SelectionGeometry::blockSpan(int line) const {
     const std::string_view bytes = m_store.line(line);
-    const auto at = [&](qsizetype column) {
-        return static_cast<int>(tablayout::characterAt(bytes, column));
-    };
+    const auto at = [&](int column) { return tablayout::characterAt(bytes, column); };
     return {at(m_leftColumn), at(m_rightColumn), false};
 }

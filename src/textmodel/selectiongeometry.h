@@ -39,6 +39,6 @@ private:
     SelectionMode m_mode;
     TextPosition m_first;
     TextPosition m_last;
-    qsizetype m_leftColumn = 0;
-    qsizetype m_rightColumn = 0;
+    int m_leftColumn = 0;
+    int m_rightColumn = 0;
 };

@@ -1,6 +1,7 @@
 #include "tablayout.h"
 
 #include "support/ansi.h"
+#include "textmodel/textindex.h"
 
 #include <algorithm>
 
@@ -8,17 +9,17 @@ namespace tablayout {
 
 namespace {
 
-constexpr qsizetype kFirstStop = 9;
-constexpr qsizetype kSecondStop = 17;
-constexpr qsizetype kStopDistance = 8;
+constexpr int kFirstStop = 9;
+constexpr int kSecondStop = 17;
+constexpr int kStopDistance = 8;
 
-qsizetype cellWidth(char c, qsizetype column) {
+int cellWidth(char c, int column) {
     return c == '\t' ? nextTabStop(column) - column : 1;
 }
 
 } // namespace
 
-qsizetype nextTabStop(qsizetype column) {
+int nextTabStop(int column) {
     if (column < kFirstStop)
         return kFirstStop;
     if (column < kSecondStop)
@@ -26,22 +27,22 @@ qsizetype nextTabStop(qsizetype column) {
     return kSecondStop + ((column - kSecondStop) / kStopDistance + 1) * kStopDistance;
 }
 
-qsizetype displayColumn(std::string_view line, qsizetype index) {
-    const qsizetype length = static_cast<qsizetype>(line.size());
-    qsizetype column = 0;
-    for (qsizetype i = 0; i < std::min(index, length); ++i)
-        column += cellWidth(line[static_cast<std::size_t>(i)], column);
-    return column + std::max<qsizetype>(0, index - length);
+int displayColumn(std::string_view line, int index) {
+    const int length = columnCount(line);
+    int column = 0;
+    for (int i = 0; i < std::min(index, length); ++i)
+        column += cellWidth(line[byteIndex(i)], column);
+    return column + std::max(0, index - length);
 }
 
-QString expand(std::string_view line, qsizetype maxColumns, qsizetype startColumn) {
+QString expand(std::string_view line, int maxColumns, int startColumn) {
     QString text;
-    text.reserve(std::min(static_cast<qsizetype>(line.size()), maxColumns));
+    text.reserve(std::min(columnCount(line), maxColumns));
     for (const char c : line) {
         if (text.size() >= maxColumns)
             break;
         if (c == '\t') {
-            const qsizetype column = startColumn + text.size();
+            const int column = startColumn + text.size();
             text.append(QString(nextTabStop(column) - column, QLatin1Char(' ')));
         } else {
             text.append(ansi::toUnicode(static_cast<unsigned char>(c)));
@@ -51,17 +52,18 @@ QString expand(std::string_view line, qsizetype maxColumns, qsizetype startColum
     return text;
 }
 
-qsizetype characterAt(std::string_view line, qsizetype column) {
-    qsizetype start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const qsizetype end = start + cellWidth(line[i], start);
+int characterAt(std::string_view line, int column) {
+    const int length = columnCount(line);
+    int start = 0;
+    for (int i = 0; i < length; ++i) {
+        const int end = start + cellWidth(line[byteIndex(i)], start);
         if (start >= column)
-            return static_cast<qsizetype>(i);
+            return i;
         if (end > column)
-            return static_cast<qsizetype>(i) + 1;
+            return i + 1;
         start = end;
     }
-    return static_cast<qsizetype>(line.size());
+    return length;
 }
 
 } // namespace tablayout

@@ -8,17 +8,17 @@
 // other byte takes one column. Positions past the end of a line count as blanks.
 namespace tablayout {
 
-qsizetype nextTabStop(qsizetype column);
+int nextTabStop(int column);
 
 // The display column at which character `index` of the line starts.
-qsizetype displayColumn(std::string_view line, qsizetype index);
+int displayColumn(std::string_view line, int index);
 
 // The line decoded from the book's code page with its tabs expanded, cut after `maxColumns`. The
 // line may be the rest of a longer one whose first character stands at `startColumn`.
-QString expand(std::string_view line, qsizetype maxColumns, qsizetype startColumn = 0);
+QString expand(std::string_view line, int maxColumns, int startColumn = 0);
 
 // The first character whose cell starts at or after a display column; the line's length for a
 // column past its end.
-qsizetype characterAt(std::string_view line, qsizetype column);
+int characterAt(std::string_view line, int column);
 
 } // namespace tablayout

@@ -1,6 +1,7 @@
 #include "caretmotion.h"
 
 #include "textmodel/linestore.h"
+#include "textmodel/textindex.h"
 
 #include <algorithm>
 
@@ -53,11 +54,11 @@ TextPosition wordRight(const LineStore& store, TextPosition p) {
         column = 0;
     } else {
         const std::string_view line = store.line(p.line);
-        while (column < static_cast<int>(line.size()) && isWordCharacter(line[column]))
+        while (column < columnCount(line) && isWordCharacter(line[column]))
             ++column;
     }
     const std::string_view line = store.line(p.line);
-    while (column < static_cast<int>(line.size()) && !isWordCharacter(line[column]))
+    while (column < columnCount(line) && !isWordCharacter(line[column]))
         ++column;
     return {p.line, column};
 }
@@ -110,7 +111,7 @@ WordSpan wordAt(const LineStore& store, TextPosition position) {
     if (store.lineCount() == 0)
         return {};
     const std::string_view line = store.line(position.line);
-    const int length = static_cast<int>(line.size());
+    const int length = columnCount(line);
     int start = store.clamped(position).column;
     // A column just after a word still touches it.
     const bool touchesWord = (start < length && isWordCharacter(line[start])) ||

@@ -4,6 +4,7 @@
 #include "textmodel/linestore.h"
 #include "textmodel/selectiongeometry.h"
 #include "textmodel/tablayout.h"
+#include "textmodel/textindex.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -15,8 +16,8 @@ namespace {
 
 // Every character shown takes at least a pixel, so a width of w pixels shows at most w + 1 columns;
 // a line of any length costs no more to paint than that.
-qsizetype columnsWithin(qreal width) {
-    return static_cast<qsizetype>(qCeil(width)) + 1;
+int columnsWithin(qreal width) {
+    return qCeil(width) + 1;
 }
 
 } // namespace
@@ -40,9 +41,9 @@ struct TextRenderer::PaintedLine {
     QRectF rect;
 
     // Characters past the shown columns lie right of the area, since each takes a column at least.
-    qsizetype shownEnd() const {
-        const qsizetype rest = static_cast<qsizetype>(bytes.size()) - first.index;
-        return first.index + std::min(rest, shown.size());
+    int shownEnd() const {
+        const int rest = columnCount(bytes) - first.index;
+        return first.index + std::min<int>(rest, shown.size());
     }
 };
 
@@ -56,8 +57,8 @@ void TextRenderer::setStyle(const TextStyle& style) {
     m_font = style.font;
     m_font.setKerning(false);
     m_metrics = QFontMetricsF(m_font);
-    for (int byte = 0; byte < 256; ++byte)
-        m_advances[static_cast<std::size_t>(byte)] =
+    for (std::size_t byte = 0; byte < m_advances.size(); ++byte)
+        m_advances[byte] =
             m_metrics.horizontalAdvance(ansi::toUnicode(static_cast<unsigned char>(byte)));
     const QFontMetrics whole(m_font);
     m_lineHeight = std::max(1, whole.height());
@@ -88,16 +89,16 @@ void TextRenderer::paint(QPainter& painter, const LineStore& store, int firstLin
 
 qreal TextRenderer::xOf(std::string_view line, int column) const {
     const Cell end = walkTo(line, {0, 0, static_cast<qreal>(m_style.leftIndent)}, column);
-    const qsizetype blanks = std::max<qsizetype>(0, column - static_cast<qsizetype>(line.size()));
-    return end.left + static_cast<qreal>(blanks) * m_advances[' '];
+    const int blanks = std::max(0, column - columnCount(line));
+    return end.left + blanks * m_advances[' '];
 }
 
 int TextRenderer::columnAt(std::string_view line, qreal x, PastLineEnd past) const {
     const Cell cell = cellAt(line, x);
-    const int length = static_cast<int>(line.size());
+    const int length = columnCount(line);
     if (cell.index < length) {
         const qreal right = next(line, cell).left;
-        return static_cast<int>(cell.index) + (x - cell.left <= right - x ? 0 : 1);
+        return cell.index + (x - cell.left <= right - x ? 0 : 1);
     }
     if (past == PastLineEnd::Clamp || x <= cell.left)
         return length;
@@ -119,21 +120,19 @@ TextRenderer::PaintedLine TextRenderer::laidOut(int index, std::string_view byte
     Cell first = cellAt(bytes, m_style.leftIndent + horizontalOffset);
     first.left += rect.left() - horizontalOffset;
     // The first character reaches under the indent by less than its own columns.
-    const qsizetype firstColumns = first.index < static_cast<qsizetype>(bytes.size())
-                                       ? next(bytes, first).column - first.column
-                                       : 0;
+    const int firstColumns =
+        first.index < columnCount(bytes) ? next(bytes, first).column - first.column : 0;
     const QString shown =
-        tablayout::expand(bytes.substr(static_cast<std::size_t>(first.index)),
+        tablayout::expand(bytes.substr(byteIndex(first.index)),
                           firstColumns + columnsWithin(rect.width()), first.column);
     return {index, bytes, first, shown, rect};
 }
 
 TextRenderer::Cell TextRenderer::cellAt(std::string_view line, qreal x) const {
-    return walk(line, {0, 0, static_cast<qreal>(m_style.leftIndent)},
-                static_cast<qsizetype>(line.size()), x);
+    return walk(line, {0, 0, static_cast<qreal>(m_style.leftIndent)}, columnCount(line), x);
 }
 
-TextRenderer::Cell TextRenderer::walkTo(std::string_view line, Cell from, qsizetype index) const {
+TextRenderer::Cell TextRenderer::walkTo(std::string_view line, Cell from, int index) const {
     return walk(line, from, index, std::numeric_limits<qreal>::infinity());
 }
 
@@ -143,18 +142,16 @@ TextRenderer::Cell TextRenderer::next(std::string_view line, Cell cell) const {
 
 // Walking a line is the one cost that grows with how far right the text is moved, so the loop
 // keeps its cell in registers.
-TextRenderer::Cell TextRenderer::walk(std::string_view line, Cell from, qsizetype index,
-                                      qreal x) const {
-    const qsizetype end = std::min(index, static_cast<qsizetype>(line.size()));
+TextRenderer::Cell TextRenderer::walk(std::string_view line, Cell from, int index, qreal x) const {
+    const int end = std::min(index, columnCount(line));
     const qreal blank = m_advances[' '];
-    qsizetype i = from.index;
-    qsizetype column = from.column;
+    int i = from.index;
+    int column = from.column;
     qreal left = from.left;
     while (i < end) {
-        const auto c = static_cast<unsigned char>(line[static_cast<std::size_t>(i)]);
-        const qsizetype nextColumn = c == '\t' ? tablayout::nextTabStop(column) : column + 1;
-        const qreal right =
-            left + (c == '\t' ? static_cast<qreal>(nextColumn - column) * blank : m_advances[c]);
+        const auto c = static_cast<unsigned char>(line[byteIndex(i)]);
+        const int nextColumn = c == '\t' ? tablayout::nextTabStop(column) : column + 1;
+        const qreal right = left + (c == '\t' ? (nextColumn - column) * blank : m_advances[c]);
         if (right >= x)
             break;
         ++i;
@@ -169,7 +166,7 @@ qreal TextRenderer::advance(QChar c) const {
     return byte ? m_advances[*byte] : m_metrics.horizontalAdvance(c);
 }
 
-qreal TextRenderer::painterX(const PaintedLine& line, qsizetype column) const {
+qreal TextRenderer::painterX(const PaintedLine& line, int column) const {
     return walkTo(line.bytes, line.first, column).left;
 }
 
@@ -202,9 +199,9 @@ void TextRenderer::paintFoundMark(QPainter& painter, const PaintedLine& line,
 void TextRenderer::paintHighlight(QPainter& painter, const PaintedLine& line,
                                   const ColumnSpan& span, const QColor& text,
                                   const QColor& background) const {
-    const qsizetype end = line.shownEnd();
-    const qsizetype from = std::clamp<qsizetype>(span.start, line.first.index, end);
-    const qsizetype to = std::clamp<qsizetype>(span.end, from, end);
+    const int end = line.shownEnd();
+    const int from = std::clamp(span.start, line.first.index, end);
+    const int to = std::clamp(span.end, from, end);
     const qreal left = painterX(line, from);
     const qreal breakWidth = span.throughBreak ? m_advances[' '] : 0;
     const QRectF rect(left, line.rect.top(), painterX(line, to) - left + breakWidth,
@@ -220,7 +217,7 @@ void TextRenderer::paintHighlight(QPainter& painter, const PaintedLine& line,
 }
 
 void TextRenderer::paintCaret(QPainter& painter, const PaintedLine& line, int column) const {
-    const qsizetype shownColumn = std::min<qsizetype>(column, line.bytes.size());
+    const int shownColumn = std::min(column, columnCount(line.bytes));
     if (shownColumn < line.first.index || shownColumn > line.shownEnd())
         return;
     const qreal x = painterX(line, shownColumn);

@@ -78,8 +78,8 @@ private:
     struct PaintedLine;
     // A character of a line with its display column and the x of its left edge.
     struct Cell {
-        qsizetype index = 0;
-        qsizetype column = 0;
+        int index = 0;
+        int column = 0;
         qreal left = 0;
     };
 
@@ -88,13 +88,13 @@ private:
     // The first character whose right edge reaches x; the line's end when there is none.
     Cell cellAt(std::string_view line, qreal x) const;
     // The cell at the index, walking on from a cell before it; the line's end at most.
-    Cell walkTo(std::string_view line, Cell from, qsizetype index) const;
+    Cell walkTo(std::string_view line, Cell from, int index) const;
     Cell next(std::string_view line, Cell cell) const;
     // Walks on from a cell over the characters before the index whose right edge lies left of x.
-    Cell walk(std::string_view line, Cell from, qsizetype index, qreal x) const;
+    Cell walk(std::string_view line, Cell from, int index, qreal x) const;
     qreal advance(QChar c) const;
     // The left edge of a character at or after the first painted one, in the painter's x.
-    qreal painterX(const PaintedLine& line, qsizetype column) const;
+    qreal painterX(const PaintedLine& line, int column) const;
 
     void paintBackground(QPainter& painter, const QRect& area) const;
     void paintText(QPainter& painter, const PaintedLine& line) const;

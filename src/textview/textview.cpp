@@ -1,10 +1,13 @@
 #include "textview.h"
 
+#include "support/ansi.h"
 #include "textmodel/selectiongeometry.h"
 #include "textview/textviewaccessible.h"
 #include "textview/textviewstate.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -130,6 +133,19 @@ QByteArray TextView::selectedText() const {
     if (!d->selection)
         return {};
     return SelectionGeometry(*d->selection, d->store).text();
+}
+
+void TextView::copy() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!hasSelection()) {
+        clipboard->clear();
+        return;
+    }
+    QByteArray text = selectedText();
+    // A line break at the very end: at most two characters, each CR or LF.
+    for (int i = 0; i < 2 && (text.endsWith('\r') || text.endsWith('\n')); ++i)
+        text.chop(1);
+    clipboard->setText(ansi::decode(std::string_view(text.constData(), text.size())));
 }
 
 void TextView::showFoundMark(const FoundMark& mark, TextPosition caretAfter) {

@@ -48,6 +48,9 @@ public:
     bool caretInSelection() const;
     // The selected characters in the book's code page, lines joined by CR LF.
     QByteArray selectedText() const;
+    // Puts the selected text on the clipboard as plain text, without a line break at its very
+    // end, or empties the clipboard when nothing is selected. No key of the view's own copies.
+    void copy() const;
 
     // The mark of a match: the caret moves to caretAfter, the selection stays, and the view
     // scrolls by the least amount that shows the match.

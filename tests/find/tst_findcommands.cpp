@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,9 +87,7 @@ private slots:
     void historyAfterSeveralSearches();
     void optionsLastBeyondTheRun();
     void optionsUnusedAreNotWritten();
-    void copy_data();
-    void copy();
-    void copyWithoutSelectionEmptiesTheClipboard();
+    void copyCopiesTheViewsSelection();
     void windowPaintsDuringALongSearch();
 
 private:
@@ -428,39 +425,11 @@ void FindCommandsTest::optionsUnusedAreNotWritten() {
              QStringList{QStringLiteral("options/text")});
 }
 
-void FindCommandsTest::copy_data() {
-    QTest::addColumn<TextSelection>("selection");
-    QTest::addColumn<QString>("copied");
-    QTest::newRow("within a line")
-        << TextSelection{SelectionMode::Stream, {0, 4}, {0, 9}} << "river";
-    QTest::newRow("over lines") << TextSelection{SelectionMode::Stream, {0, 29}, {1, 7}}
-                                << "mill.\r\nA river";
-    QTest::newRow("to the start of the next line: no break at the end")
-        << TextSelection{SelectionMode::Stream, {0, 23}, {1, 0}} << "stone mill.";
-    QTest::newRow("over an empty last line: one break removed")
-        << TextSelection{SelectionMode::Stream, {2, 14}, {4, 0}} << "river\r\n";
-    QTest::newRow("code page letters")
-        << TextSelection{SelectionMode::Stream, {2, 2}, {2, 6}} << "caf\u00e9";
-    QTest::newRow("block") << TextSelection{SelectionMode::Block, {0, 4}, {2, 9}}
-                           << "river\r\nver, \r\nf\u00e9 by";
-}
-
-void FindCommandsTest::copy() {
-    QFETCH(TextSelection, selection);
-    QFETCH(QString, copied);
-    m_view->setSelection(selection);
-    run(&FindCommands::copySelection);
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data);
-    QCOMPARE(data->text(), copied);
-    QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
-}
-
-void FindCommandsTest::copyWithoutSelectionEmptiesTheClipboard() {
+void FindCommandsTest::copyCopiesTheViewsSelection() {
     QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+    m_view->setSelection({SelectionMode::Block, {0, 4}, {2, 9}});
     run(&FindCommands::copySelection);
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(!data || data->formats().isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("river\r\nver, \r\nf\u00e9 by"));
 }
 
 // A search through a large text leaves the window alive: its timers fire and the text view

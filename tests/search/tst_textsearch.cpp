@@ -1,4 +1,5 @@
 #include "search/textsearch.h"
+#include "support/textbufferof.h"
 #include "textmodel/linestore.h"
 
 #include <QTest>
@@ -18,7 +19,7 @@ constexpr TextPosition kEnd{INT_MAX, INT_MAX};
 
 LineStore storeOf(const QByteArray& text) {
     LineStore store;
-    store.load(TextBuffer::copyOf({text.constData(), static_cast<std::size_t>(text.size())}));
+    store.load(bufferOf(text));
     return store;
 }
 

@@ -1,5 +1,5 @@
+#include "support/textbufferof.h"
 #include "textmodel/linestore.h"
-#include "textview/textviewfixture.h"
 
 #include <QTest>
 

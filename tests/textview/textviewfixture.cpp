@@ -17,10 +17,6 @@ char* toString(const TextPosition& position) {
                        .constData());
 }
 
-TextBuffer bufferOf(QByteArrayView bytes) {
-    return TextBuffer::copyOf({bytes.data(), static_cast<std::size_t>(bytes.size())});
-}
-
 QByteArray linesNumberedFromZero(int count) {
     QByteArray text;
     for (int i = 0; i < count; ++i)
@@ -56,4 +52,22 @@ QPoint pointAt(const TextView& view, int line, int displayColumn) {
     const int lineHeight = QFontMetrics(view.textFont()).height();
     const int x = kLeftIndent + qRound(displayColumn * cellWidth) + 1;
     return {x, (line - view.topLine()) * lineHeight + lineHeight / 2};
+}
+
+const QByteArray kTabbedLines = "alpha beta\r\n"
+                                "ab\tcd\r\n"
+                                "\tX\r\n"
+                                "short";
+
+QPoint pointAt(const TextView& view, Cell cell) {
+    return pointAt(view, cell.line, cell.displayColumn);
+}
+
+void TabbedLinesTestCase::init() {
+    m_view = shownView(kTabbedLines);
+    QVERIFY(m_view);
+}
+
+void TabbedLinesTestCase::cleanup() {
+    m_view.reset();
 }

@@ -4,28 +4,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
-namespace {
-
-// Tabs put line 1's "c" and line 2's "X" at display column 9.
-const QByteArray kText = "alpha beta\r\n"
-                         "ab\tcd\r\n"
-                         "\tX\r\n"
-                         "short";
-
-struct Cell {
-    int line;
-    int displayColumn;
-};
-
-} // namespace
-
 Q_DECLARE_METATYPE(Cell)
 
-class TextViewMouseTest : public QObject {
+class TextViewMouseTest : public TabbedLinesTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void click_data();
     void click();
     void drag_data();
@@ -41,18 +24,8 @@ private slots:
 
 private:
     QWidget* viewport() const { return m_view->viewport(); }
-    QPoint at(Cell cell) const { return pointAt(*m_view, cell.line, cell.displayColumn); }
-    std::unique_ptr<TextView> m_view;
+    QPoint at(Cell cell) const { return pointAt(*m_view, cell); }
 };
-
-void TextViewMouseTest::init() {
-    m_view = shownView(kText);
-    QVERIFY(m_view);
-}
-
-void TextViewMouseTest::cleanup() {
-    m_view.reset();
-}
 
 void TextViewMouseTest::click_data() {
     QTest::addColumn<Cell>("cell");

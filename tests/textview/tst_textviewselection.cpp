@@ -4,22 +4,14 @@
 
 namespace {
 
-// Tabs put line 1's "c" and line 2's "X" at display column 9.
-const QByteArray kText = "alpha beta\r\n"
-                         "ab\tcd\r\n"
-                         "\tX\r\n"
-                         "short";
-
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kControlShift = Qt::ControlModifier | Qt::ShiftModifier;
 
 } // namespace
 
-class TextViewSelectionTest : public QObject {
+class TextViewSelectionTest : public TabbedLinesTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void selectWithKeys_data();
     void selectWithKeys();
     void moveWithoutShiftDropsTheSelection();
@@ -31,19 +23,7 @@ private slots:
     void foundMarkKeepsTheSelection();
     void foundMarkClearedByCaretMoves();
     void loadClearsSelectionAndMark();
-
-private:
-    std::unique_ptr<TextView> m_view;
 };
-
-void TextViewSelectionTest::init() {
-    m_view = shownView(kText);
-    QVERIFY(m_view);
-}
-
-void TextViewSelectionTest::cleanup() {
-    m_view.reset();
-}
 
 void TextViewSelectionTest::selectWithKeys_data() {
     QTest::addColumn<TextPosition>("start");

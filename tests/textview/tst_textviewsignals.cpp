@@ -6,17 +6,6 @@
 
 namespace {
 
-// Tabs put line 1's "c" and line 2's "X" at display column 9.
-const QByteArray kText = "alpha beta\r\n"
-                         "ab\tcd\r\n"
-                         "\tX\r\n"
-                         "short";
-
-struct Cell {
-    int line;
-    int displayColumn;
-};
-
 // Something done to the view: preparing it, or the change whose announcements are counted.
 using Step = std::function<void(TextView&)>;
 
@@ -34,22 +23,20 @@ Step keys(std::initializer_list<KeyPress> presses) {
 
 Step click(Cell cell, Qt::KeyboardModifiers modifiers = {}) {
     return [=](TextView& view) {
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
-                          pointAt(view, cell.line, cell.displayColumn));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, pointAt(view, cell));
     };
 }
 
 Step doubleClick(Cell cell) {
     return [=](TextView& view) {
-        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
-                           pointAt(view, cell.line, cell.displayColumn));
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, pointAt(view, cell));
     };
 }
 
 // Presses at the first cell, moves through the others with the button held, releases at the last.
 Step drag(QList<Cell> cells, Qt::KeyboardModifiers modifiers = {}) {
     return [=](TextView& view) {
-        const auto at = [&](Cell cell) { return pointAt(view, cell.line, cell.displayColumn); };
+        const auto at = [&](Cell cell) { return pointAt(view, cell); };
         QTest::mousePress(view.viewport(), Qt::LeftButton, modifiers, at(cells.first()));
         for (const Cell& cell : cells.mid(1))
             QTest::mouseMove(view.viewport(), at(cell));
@@ -61,26 +48,12 @@ Step drag(QList<Cell> cells, Qt::KeyboardModifiers modifiers = {}) {
 
 Q_DECLARE_METATYPE(Step)
 
-class TextViewSignalsTest : public QObject {
+class TextViewSignalsTest : public TabbedLinesTestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void eachChangeAnnouncedOnce_data();
     void eachChangeAnnouncedOnce();
-
-private:
-    std::unique_ptr<TextView> m_view;
 };
-
-void TextViewSignalsTest::init() {
-    m_view = shownView(kText);
-    QVERIFY(m_view);
-}
-
-void TextViewSignalsTest::cleanup() {
-    m_view.reset();
-}
 
 void TextViewSignalsTest::eachChangeAnnouncedOnce_data() {
     QTest::addColumn<Step>("prepare");
