@@ -3,6 +3,7 @@
 #include "support/ansi.h"
 #include "textmodel/linestore.h"
 #include "textmodel/selectiongeometry.h"
+#include "textmodel/textindex.h"
 #include "textview.h"
 #include "textview/textoffsets.h"
 
@@ -158,8 +159,7 @@ QString TextViewAccessible::text(int startOffset, int endOffset) const {
     const int count = characterCount();
     const int start = std::clamp(startOffset, 0, count);
     const int end = std::clamp(endOffset, start, std::min(count, start + kMaxCharacters));
-    return ansi::decode(
-        view().lineStore().text().substr(std::size_t(start), std::size_t(end - start)));
+    return ansi::decode(view().lineStore().text().substr(byteIndex(start), byteIndex(end - start)));
 }
 
 // Offset -2 stands for the caret, as Qt's own text interfaces take it.
