@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// What the reader's commands share. The main window owns the one instance and hands it by
-// reference to each subsystem's commands.
+// What several of the reader's commands read. The main window owns the one instance; opening a
+// book writes it, and the other commands get it as a const reference.
 struct ReaderState {
     // Where the program lives, with a trailing "/"; the books directory lies below it.
     QString programDirectory;
@@ -12,10 +11,6 @@ struct ReaderState {
     QString currentArchive;
     // False until the first complete opening of a book.
     bool bookOpened = false;
-    // The lines of files.txt, of the open book's contents file and of its bookmark file.
-    QStringList filesList;
-    QStringList chapterLines;
-    QStringList bookmarkLines{QStringLiteral(";0")};
 
     QString booksDirectory() const { return programDirectory + QStringLiteral("books/"); }
 };
