@@ -27,21 +27,32 @@ PrintDialog::PrintDialog(PrintOptions options, bool hasSelection,
     : QDialog(parent, kFixedDialogFlags) {
     setObjectName(QStringLiteral("printDialog"));
     setWindowTitle(QStringLiteral("Print"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fileGroup(hasSelection));
+    layout->addWidget(optionsGroup(options));
+    layout->addLayout(buttonRow(std::move(setUpPrinter)));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    centreOnScreen(*this);
+}
 
+QGroupBox* PrintDialog::fileGroup(bool hasSelection) {
     // A book is loaded from its archive, never from a file of its own, so its name is unknown.
-    auto* fileGroup = new QGroupBox(QStringLiteral("File To Print:"), this);
-    auto* documentName = new QLabel(QStringLiteral("<Unknown>"), fileGroup);
+    auto* group = new QGroupBox(QStringLiteral("File To Print:"), this);
+    auto* documentName = new QLabel(QStringLiteral("<Unknown>"), group);
     documentName->setTextFormat(Qt::PlainText);
     documentName->setObjectName(QStringLiteral("documentName"));
     QCheckBox* selectionBox = optionBox(QStringLiteral("&Print selected block"),
                                         PrintOption::PrintSelection, hasSelection);
     selectionBox->setEnabled(hasSelection);
-    auto* fileLayout = new QVBoxLayout(fileGroup);
-    fileLayout->addWidget(documentName);
-    fileLayout->addWidget(selectionBox);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(documentName);
+    layout->addWidget(selectionBox);
+    return group;
+}
 
-    auto* optionsGroup = new QGroupBox(QStringLiteral("Options:"), this);
-    auto* optionsLayout = new QGridLayout(optionsGroup);
+QGroupBox* PrintDialog::optionsGroup(PrintOptions options) {
+    auto* group = new QGroupBox(QStringLiteral("Options:"), this);
+    auto* layout = new QGridLayout(group);
     const std::pair<const char*, PrintOption> optionCaptions[] = {
         {"Header/page &number", PrintOption::Header},
         {"&Line numbers", PrintOption::LineNumbers},
@@ -53,41 +64,42 @@ PrintDialog::PrintDialog(PrintOptions options, bool hasSelection,
     // Two columns of options, then the margin entry.
     int index = 0;
     for (const auto& [caption, option] : optionCaptions) {
-        optionsLayout->addWidget(
-            optionBox(QString::fromLatin1(caption), option, options.testFlag(option)), index / 2,
-            index % 2);
+        layout->addWidget(optionBox(QString::fromLatin1(caption), option, options.testFlag(option)),
+                          index / 2, index % 2);
         ++index;
     }
-    auto* leftMargin = new QLineEdit(optionsGroup);
-    leftMargin->setObjectName(QStringLiteral("leftMargin"));
-    auto* marginLabel = new QLabel(QStringLiteral("Left &margin:"), optionsGroup);
-    marginLabel->setBuddy(leftMargin);
-    auto* marginRow = new QHBoxLayout;
-    marginRow->addWidget(marginLabel);
-    marginRow->addWidget(leftMargin);
-    marginRow->addStretch();
-    optionsLayout->addLayout(marginRow, index / 2, 0, 1, 2);
+    layout->addLayout(marginRow(group), index / 2, 0, 1, 2);
+    return group;
+}
 
+QHBoxLayout* PrintDialog::marginRow(QWidget* group) {
+    auto* leftMargin = new QLineEdit(group);
+    leftMargin->setObjectName(QStringLiteral("leftMargin"));
+    auto* label = new QLabel(QStringLiteral("Left &margin:"), group);
+    label->setBuddy(leftMargin);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(leftMargin);
+    row->addStretch();
+    return row;
+}
+
+QHBoxLayout* PrintDialog::buttonRow(std::function<void(QWidget*)> setUpPrinter) {
     QPushButton* setup = button(QStringLiteral("Se&tup..."), this);
     setup->setObjectName(QStringLiteral("setupButton"));
     QPushButton* ok = button(QStringLiteral("OK"), this);
     ok->setDefault(true);
     QPushButton* cancel = button(QStringLiteral("Cancel"), this);
-    connect(setup, &QPushButton::clicked, this, [this, setUpPrinter] { setUpPrinter(this); });
+    connect(setup, &QPushButton::clicked, this,
+            [this, setUpPrinter = std::move(setUpPrinter)] { setUpPrinter(this); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(setup);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fileGroup);
-    layout->addWidget(optionsGroup);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    centreOnScreen(*this);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(setup);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 PrintOptions PrintDialog::options() const {

@@ -6,6 +6,8 @@
 #include <functional>
 
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 
 // The dialog "Print": what to print, the print options, the left margin entry and the printer
 // setup. It starts from the options of the last confirmed print. The left margin entry starts
@@ -20,6 +22,10 @@ public:
     PrintOptions options() const;
 
 private:
+    QGroupBox* fileGroup(bool hasSelection);
+    QGroupBox* optionsGroup(PrintOptions options);
+    QHBoxLayout* marginRow(QWidget* group);
+    QHBoxLayout* buttonRow(std::function<void(QWidget*)> setUpPrinter);
     QCheckBox* optionBox(const QString& caption, PrintOption option, bool checked);
 
     QList<std::pair<QCheckBox*, PrintOption>> m_optionBoxes;
