@@ -5,10 +5,11 @@
 // run.
 #include "app/startup.h"
 #include "bookmarks/bookmarkcommands.h"
+#include "ui/inputbox.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,8 +72,8 @@ void openBook(MainWindow& window) {
 void addBookmark(MainWindow& window) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            box->setTextValue(QStringLiteral("Added"));
+        if (auto* box = qobject_cast<InputBox*>(QApplication::activeModalWidget())) {
+            box->findChild<QLineEdit*>()->setText(QStringLiteral("Added"));
             box->accept();
         }
     });

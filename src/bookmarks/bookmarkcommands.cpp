@@ -7,13 +7,11 @@
 #include "support/readerstate.h"
 #include "support/textfile.h"
 #include "textview/textview.h"
+#include "ui/inputbox.h"
 #include "ui/messages.h"
 
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QScopeGuard>
-#include <QScreen>
 
 namespace {
 
@@ -21,7 +19,7 @@ constexpr int kLongestBookmarkText = 255;
 
 } // namespace
 
-BookmarkCommands::BookmarkCommands(ReaderState& state, const BookmarkControls& controls,
+BookmarkCommands::BookmarkCommands(const ReaderState& state, const BookmarkControls& controls,
                                    QObject* parent)
     : QObject(parent)
     , m_state(state)
@@ -42,9 +40,9 @@ QString BookmarkCommands::bookmarkFilePath() const {
 void BookmarkCommands::savePosition() {
     if (!holdsOpenBook())
         return;
-    const QStringList lines = withPosition(m_state.bookmarkLines, m_controls.textView->topLine());
+    const QStringList lines = withPosition(m_bookmarkLines, m_controls.textView->topLine());
     saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
-    m_state.bookmarkLines = lines;
+    m_bookmarkLines = lines;
     rebuildBookmarkMenus();
 }
 
@@ -58,15 +56,15 @@ void BookmarkCommands::loadPosition() {
     const auto relist = qScopeGuard([this] { rebuildBookmarkMenus(); });
     // Cut down to the position line, the lines are no book's until this one's are in.
     m_linesArchive.clear();
-    m_state.bookmarkLines = carriedPositionLine(m_state.bookmarkLines);
+    m_bookmarkLines = carriedPositionLine(m_bookmarkLines);
     const QString path = bookmarkFilePath();
     const bool hasFile = QFileInfo::exists(path);
     if (hasFile)
-        m_state.bookmarkLines = loadTextLines(path);
+        m_bookmarkLines = loadTextLines(path);
     m_linesArchive = m_state.currentArchive;
     if (!hasFile)
         return;
-    for (const QString& number : positionNumberTexts(m_state.bookmarkLines))
+    for (const QString& number : positionNumberTexts(m_bookmarkLines))
         m_controls.textView->setCaretLine(toInteger(number));
 }
 
@@ -82,41 +80,31 @@ void BookmarkCommands::addBookmark() {
         return;
     }
     const int topLine = m_controls.textView->topLine();
-    QStringList lines = m_state.bookmarkLines;
+    QStringList lines = m_bookmarkLines;
     if (lines.isEmpty())
         lines.append(positionLine(topLine));
     lines.append(bookmarkLine(topLine, text));
     saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
-    m_state.bookmarkLines = std::move(lines);
+    m_bookmarkLines = std::move(lines);
     for (BookmarkEntryList* list : entryLists())
         list->linesAppended();
 }
 
-// The input box opens in the middle of the screen, whatever the window's place.
 std::optional<QString> BookmarkCommands::askBookmarkText() const {
-    QInputDialog box(m_controls.window);
-    box.setWindowTitle(QStringLiteral("Bookmark"));
-    box.setLabelText(QStringLiteral("Text:"));
-    box.setInputMode(QInputDialog::TextInput);
-    box.findChild<QLineEdit*>()->setMaxLength(kLongestBookmarkText);
-    box.adjustSize();
-    if (const QScreen* screen = m_controls.window->screen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
-    if (box.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return box.textValue();
+    return InputBox::ask(QStringLiteral("Bookmark"), QStringLiteral("Text:"), kLongestBookmarkText,
+                         m_controls.window);
 }
 
 void BookmarkCommands::goToBookmark(int line) {
-    if (line < 1 || line >= m_state.bookmarkLines.size())
+    if (line < 1 || line >= m_bookmarkLines.size())
         return;
-    m_controls.textView->setCaretLine(toInteger(bookmarkNumberText(m_state.bookmarkLines[line])));
+    m_controls.textView->setCaretLine(toInteger(bookmarkNumberText(m_bookmarkLines[line])));
 }
 
 void BookmarkCommands::deleteBookmark(int line) {
-    if (line < 1 || line >= m_state.bookmarkLines.size())
+    if (line < 1 || line >= m_bookmarkLines.size())
         return;
-    m_state.bookmarkLines.removeAt(line);
+    m_bookmarkLines.removeAt(line);
     m_bookmarksEntries->lineRemoved(line);
     m_textContextEntries->lineRemoved(line);
     m_deleteListEntries->linesReplacedByChoice();

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 #include <optional>
 
 class BookmarkEntryList;
@@ -39,8 +40,11 @@ enum class DeleteOrigin {
 class BookmarkCommands : public QObject {
     Q_OBJECT
 public:
-    BookmarkCommands(ReaderState& state, const BookmarkControls& controls,
+    BookmarkCommands(const ReaderState& state, const BookmarkControls& controls,
                      QObject* parent = nullptr);
+
+    // The lines read from the bookmark file and changed since; the menus list them from line 1 on.
+    const QStringList& bookmarkLines() const { return m_bookmarkLines; }
 
     // Writes the lines into the open book's bookmark file with every position line set to the
     // top line. Does nothing while no book is open. Raises "Cannot create file %s" when the
@@ -78,11 +82,12 @@ private:
     // Any line may have changed: every menu lists the lines anew before it next shows.
     void rebuildBookmarkMenus();
 
-    ReaderState& m_state;
+    const ReaderState& m_state;
     BookmarkControls m_controls;
+    QStringList m_bookmarkLines{QStringLiteral(";0")};
+    // The archive whose bookmark file the lines hold; empty while they belong to no book.
+    QString m_linesArchive;
     BookmarkEntryList* m_bookmarksEntries = nullptr;
     BookmarkEntryList* m_textContextEntries = nullptr;
     BookmarkEntryList* m_deleteListEntries = nullptr;
-    // The archive whose bookmark file the lines hold; empty while they belong to no book.
-    QString m_linesArchive;
 };

@@ -1,7 +1,6 @@
 // The menus that list the bookmark lines: BOOKMARKS, the text view's popup and the delete list.
 #include "bookmarkcommands.h"
 #include "bookmarks/bookmarkentrylist.h"
-#include "support/readerstate.h"
 #include "textview/textview.h"
 #include "ui/errorreport.h"
 
@@ -10,7 +9,7 @@
 void BookmarkCommands::createEntryLists() {
     const auto goTo = [this](int line) { runHandler([this, line] { goToBookmark(line); }); };
     const auto remove = [this](int line) { runHandler([this, line] { deleteBookmark(line); }); };
-    const QStringList& lines = m_state.bookmarkLines;
+    const QStringList& lines = m_bookmarkLines;
     m_bookmarksEntries =
         new BookmarkEntryList(m_controls.bookmarksMenu, BookmarkMenu::Bookmarks, lines, goTo, this);
     m_textContextEntries = new BookmarkEntryList(m_controls.textContextMenu,

@@ -45,7 +45,8 @@ private:
 
 } // namespace
 
-FindCommands::FindCommands(ReaderState& state, TextView* textView, QWidget* window, QObject* parent)
+FindCommands::FindCommands(const ReaderState& state, TextView* textView, QWidget* window,
+                           QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_textView(textView)

@@ -17,7 +17,7 @@ class QWidget;
 class FindCommands : public QObject {
     Q_OBJECT
 public:
-    FindCommands(ReaderState& state, TextView* textView, QWidget* window,
+    FindCommands(const ReaderState& state, TextView* textView, QWidget* window,
                  QObject* parent = nullptr);
     ~FindCommands() override;
 
@@ -51,7 +51,7 @@ private:
                                      TextPosition origin);
     void reportResult(const SearchResult& result);
 
-    ReaderState& m_state;
+    const ReaderState& m_state;
     TextView* m_textView;
     QWidget* m_window;
     std::optional<SearchOptions> m_options;

@@ -17,7 +17,7 @@ constexpr int kViewerExitWaitMs = 3000;
 
 } // namespace
 
-HelpCommands::HelpCommands(ReaderState& state, QWidget* window, QObject* parent)
+HelpCommands::HelpCommands(const ReaderState& state, QWidget* window, QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_window(window)

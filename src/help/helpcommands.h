@@ -14,7 +14,7 @@ class HelpCommands : public QObject {
     Q_OBJECT
 public:
     // window is the parent of the about box.
-    HelpCommands(ReaderState& state, QWidget* window, QObject* parent = nullptr);
+    HelpCommands(const ReaderState& state, QWidget* window, QObject* parent = nullptr);
     // Ends the help viewer that Help started, if it still runs.
     ~HelpCommands() override;
 

@@ -9,21 +9,11 @@
 #include "support/textfile.h"
 #include "textview/textview.h"
 #include "ui/errorreport.h"
+#include "ui/messages.h"
 #include "ui/panesplitter.h"
 
 #include <QMenu>
-#include <QMessageBox>
 #include <QScopeGuard>
-
-namespace {
-
-void showZipError(QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zip Error"),
-                    QStringLiteral("Unknown Compression Method"), QMessageBox::Ok, parent);
-    box.exec();
-}
-
-} // namespace
 
 BookCommands::BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter,
                            TextView* textView, ChapterCommands* chapters,
@@ -37,9 +27,8 @@ BookCommands::BookCommands(ReaderState& state, QWidget* window, PaneSplitter* sp
     , m_bookmarks(bookmarks) {}
 
 void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
-    m_state.filesList = loadTextLines(m_state.paths.booksDirectory + QStringLiteral("files.txt"));
-    for (const QString& title :
-         bookEntryCaptions(m_state.filesList, m_state.paths.booksDirectory)) {
+    m_filesList = loadTextLines(m_state.paths.booksDirectory + QStringLiteral("files.txt"));
+    for (const QString& title : bookEntryCaptions(m_filesList, m_state.paths.booksDirectory)) {
         for (QMenu* menu : menus) {
             // Entries are told apart by their caption, which is read when one is chosen.
             QAction* entry = menu->addAction(title);
@@ -82,7 +71,8 @@ FirstMember BookCommands::readBook(const QString& title) {
 // entry all the same.
 void BookCommands::showBookText(FirstMember member, const QString& title) {
     if (member.status == ArchiveStatus::UnknownMethod)
-        showZipError(m_window);
+        showCaptionedMessage(QStringLiteral("Zip Error"),
+                             QStringLiteral("Unknown Compression Method"));
     if (member.status == ArchiveStatus::Extracted)
         m_textView->load(std::move(member.text));
     m_window->setWindowTitle(title);
@@ -92,7 +82,7 @@ BookCommands::ShownBook BookCommands::shownBook() const {
     return {.archive = m_state.currentArchive,
             .caption = m_window->windowTitle(),
             .splitterPosition = m_splitter->position(),
-            .chapterLines = m_state.chapterLines,
+            .chapterLines = m_chapters->chapterLines(),
             .caret = m_textView->caretPosition(),
             .topLine = m_textView->topLine()};
 }

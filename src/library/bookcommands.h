@@ -19,7 +19,8 @@ class BookCommands : public QObject {
     Q_OBJECT
 public:
     // The window's caption names the open book; the splitter gives the contents pane its width.
-    // Opening a book also takes the steps of the chapters and of the bookmarks.
+    // Opening a book also takes the steps of the chapters and of the bookmarks, and it is what
+    // sets the current archive and marks a book opened in the state.
     BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter, TextView* textView,
                  ChapterCommands* chapters, BookmarkCommands* bookmarks);
 
@@ -48,6 +49,8 @@ private:
     void restore(const ShownBook& shown);
 
     ReaderState& m_state;
+    // The lines of files.txt, read when the book entries are built.
+    QStringList m_filesList;
     QWidget* m_window;
     PaneSplitter* m_splitter;
     TextView* m_textView;

@@ -11,8 +11,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-ChapterCommands::ChapterCommands(ReaderState& state, QTreeWidget* chapterTree, TextView* textView,
-                                 QObject* parent)
+ChapterCommands::ChapterCommands(const ReaderState& state, QTreeWidget* chapterTree,
+                                 TextView* textView, QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_chapterTree(chapterTree)
@@ -35,25 +35,25 @@ bool ChapterCommands::eventFilter(QObject* watched, QEvent* event) {
 
 void ChapterCommands::fillChapters() {
     m_chapterTree->clear();
-    m_state.chapterLines.clear();
+    m_chapterLines.clear();
     showChapters(loadTextLines(
         bookFilePath(m_state.paths.booksDirectory, m_state.currentArchive, QLatin1String("txt"))));
 }
 
 void ChapterCommands::showChapters(const QStringList& lines) {
     m_chapterTree->clear();
-    m_state.chapterLines = lines;
+    m_chapterLines = lines;
     QList<QTreeWidgetItem*> nodes;
-    nodes.reserve(m_state.chapterLines.size());
-    for (const QString& line : std::as_const(m_state.chapterLines))
+    nodes.reserve(m_chapterLines.size());
+    for (const QString& line : std::as_const(m_chapterLines))
         nodes.append(new QTreeWidgetItem(QStringList{chapterTitle(line)}));
     m_chapterTree->addTopLevelItems(nodes);
 }
 
 void ChapterCommands::jumpToChapter(int index) {
-    if (index < 0 || index >= m_state.chapterLines.size())
+    if (index < 0 || index >= m_chapterLines.size())
         return;
-    m_textView->jumpToLine(toInteger(chapterNumberText(m_state.chapterLines[index])));
+    m_textView->jumpToLine(toInteger(chapterNumberText(m_chapterLines[index])));
 }
 
 void ChapterCommands::reportedJumpToSelectedChapter() {

@@ -15,7 +15,7 @@ class ChapterCommands : public QObject {
 public:
     // Follows the tree by itself: every left click in the tree and every change of the selection
     // jump to the selected chapter, reporting a bad line number through the error report.
-    ChapterCommands(ReaderState& state, QTreeWidget* chapterTree, TextView* textView,
+    ChapterCommands(const ReaderState& state, QTreeWidget* chapterTree, TextView* textView,
                     QObject* parent = nullptr);
 
     // Empties the tree and the chapter lines, then loads the contents file of the current archive
@@ -30,6 +30,9 @@ public:
     // index without a chapter line does nothing.
     void jumpToChapter(int index);
 
+    // One line of the contents file for each node of the tree.
+    const QStringList& chapterLines() const { return m_chapterLines; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,7 +40,8 @@ private:
     void reportedJumpToSelectedChapter();
     void jumpToSelectedChapter();
 
-    ReaderState& m_state;
+    const ReaderState& m_state;
+    QStringList m_chapterLines;
     QTreeWidget* m_chapterTree;
     TextView* m_textView;
 };

@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 #include <utility>
 
 namespace {
@@ -52,8 +53,7 @@ void MainWindow::createCommands() {
                                         .deleteBookmarkMenu = m_deleteBookmarkMenu,
                                         .window = this,
                                         .toolbar = m_toolbar,
-                                        .deleteBookmarkButton = m_toolbar->findChild<QWidget*>(
-                                            QStringLiteral("deleteBookmarkButton"))},
+                                        .deleteBookmarkButton = m_deleteBookmarkButton},
                                        this);
     m_books = new BookCommands(m_state, this, m_splitter, m_textView, m_chapters, m_bookmarks);
     m_help = new HelpCommands(m_state, this, this);
@@ -63,18 +63,17 @@ void MainWindow::createCommands() {
         if (std::exchange(m_closeAfterSearch, false))
             close();
     });
-    m_appearance = new AppearanceCommands(
-        m_state, {.textView = m_textView,
-                  .chapterTree = m_chapterTree,
-                  .splitter = m_splitter,
-                  .toolbar = m_toolbar,
-                  .colorsButton = m_toolbar->findChild<QWidget*>(QStringLiteral("colorsButton")),
-                  .colorsMenu = m_colorsMenu,
-                  .defaultFontAction = m_defaultFontAction,
-                  .defaultColorsAction = m_defaultColorsAction,
-                  .showToolbarAction = m_showToolbarAction,
-                  .hideCaretAction = m_hideCaretAction,
-                  .window = this});
+    m_appearance = new AppearanceCommands(m_state, {.textView = m_textView,
+                                                    .chapterTree = m_chapterTree,
+                                                    .splitter = m_splitter,
+                                                    .toolbar = m_toolbar,
+                                                    .colorsButton = m_colorsButton,
+                                                    .colorsMenu = m_colorsMenu,
+                                                    .defaultFontAction = m_defaultFontAction,
+                                                    .defaultColorsAction = m_defaultColorsAction,
+                                                    .showToolbarAction = m_showToolbarAction,
+                                                    .hideCaretAction = m_hideCaretAction,
+                                                    .window = this});
 }
 
 void MainWindow::start() {

@@ -81,6 +81,9 @@ private:
     QAction* m_showToolbarAction = nullptr;
     QAction* m_hideCaretAction = nullptr;
     ToolbarPanel* m_toolbar = nullptr;
+    QToolButton* m_booksButton = nullptr;
+    QToolButton* m_deleteBookmarkButton = nullptr;
+    QToolButton* m_colorsButton = nullptr;
     QFrame* m_statusBar = nullptr;
     PaneSplitter* m_splitter = nullptr;
     QTreeWidget* m_chapterTree = nullptr;

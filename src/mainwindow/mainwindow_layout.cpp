@@ -126,20 +126,24 @@ void MainWindow::createToolbar() {
         const char* tooltip;
         const char* picture;
         Command command;
+        // Where the window keeps the button, for those that other controls work with.
+        QToolButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"booksButton", 4, "Books", "books", [this] { showBooksPopup(); }},
+        {"booksButton", 4, "Books", "books", [this] { showBooksPopup(); }, &m_booksButton},
         {"addBookmarkButton", 37, "Add bookmark", "bookmark-add",
          [this] { m_bookmarks->addBookmark(); }},
         {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete",
-         [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); }},
+         [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); },
+         &m_deleteBookmarkButton},
         {"findButton", 103, "Search", "search", [this] { m_find->find(); }},
         {"searchAgainButton", 136, "Search again", "search-again",
          [this] { m_find->searchAgain(); }},
         {"copyButton", 169, "Copy to clipboard", "copy", [this] { m_find->copySelection(); }},
         {"printButton", 202, "Print", "print", [this] { m_print->print(); }},
         {"fontButton", 235, "Font", "font", [this] { m_appearance->chooseFont(); }},
-        {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); }},
+        {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); },
+         &m_colorsButton},
         {"helpButton", 301, "Help", "help", [this] { m_help->showHelp(); }},
     };
     for (const Button& b : buttons) {
@@ -148,11 +152,12 @@ void MainWindow::createToolbar() {
                                  QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(b.picture)));
         connect(button, &QToolButton::clicked, this,
                 [command = b.command] { runHandler(command); });
+        if (b.kept)
+            *b.kept = button;
     }
 
     // The Books button carries a popup menu that never gets an entry.
-    auto* books = m_toolbar->findChild<QToolButton*>(QStringLiteral("booksButton"));
-    books->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(books, &QWidget::customContextMenuRequested, this,
-            [this, books](const QPoint& at) { m_booksButtonMenu->popup(books->mapToGlobal(at)); });
+    m_booksButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_booksButton, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_booksButtonMenu->popup(m_booksButton->mapToGlobal(at)); });
 }

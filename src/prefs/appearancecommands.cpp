@@ -34,7 +34,7 @@ TextFont builtInFont() {
 
 } // namespace
 
-AppearanceCommands::AppearanceCommands(ReaderState& state, const AppearanceControls& controls)
+AppearanceCommands::AppearanceCommands(const ReaderState& state, const AppearanceControls& controls)
     : QObject(controls.window)
     , m_state(state)
     , m_controls(controls) {}

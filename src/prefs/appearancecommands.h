@@ -44,7 +44,7 @@ struct AppearanceControls {
 class AppearanceCommands : public QObject {
     Q_OBJECT
 public:
-    AppearanceCommands(ReaderState& state, const AppearanceControls& controls);
+    AppearanceCommands(const ReaderState& state, const AppearanceControls& controls);
 
     // At start-up, once the program directory is known: the marks of "Def&ault colors" and
     // "D&efault font", the contents tree's colour, the text's background, the splitter (as the
@@ -76,7 +76,7 @@ private:
                      void (AppearanceCommands::*show)(const QColor&));
     void setTextBackground(const QColor& color);
 
-    ReaderState& m_state;
+    const ReaderState& m_state;
     AppearanceControls m_controls;
     ColorChooser m_colorChooser;
 };

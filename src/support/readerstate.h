@@ -3,10 +3,9 @@
 #include "support/readerpaths.h"
 
 #include <QString>
-#include <QStringList>
 
-// What the reader's commands share. The main window owns the one instance and hands it by
-// reference to each subsystem's commands.
+// What several of the reader's commands read. The main window owns the one instance; opening a
+// book writes it, and the other commands get it as a const reference.
 struct ReaderState {
     // Where the books, the help and the user's files lie.
     ReaderPaths paths;
@@ -14,8 +13,4 @@ struct ReaderState {
     QString currentArchive;
     // False until the first complete opening of a book.
     bool bookOpened = false;
-    // The lines of files.txt, of the open book's contents file and of its bookmark file.
-    QStringList filesList;
-    QStringList chapterLines;
-    QStringList bookmarkLines{QStringLiteral(";0")};
 };

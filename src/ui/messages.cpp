@@ -16,7 +16,11 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
 } // namespace
 
 void showPlainMessage(const QString& text) {
-    showBox(QMessageBox::NoIcon, applicationTitle(), text);
+    showCaptionedMessage(applicationTitle(), text);
+}
+
+void showCaptionedMessage(const QString& caption, const QString& text) {
+    showBox(QMessageBox::NoIcon, caption, text);
 }
 
 void showInformation(const QString& text) {

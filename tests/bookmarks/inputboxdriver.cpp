@@ -1,9 +1,10 @@
 #include "inputboxdriver.h"
 
+#include "ui/inputbox.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +20,7 @@ InputBoxDriver::InputBoxDriver(QString text, Answer answer, Entry entry)
 }
 
 void InputBoxDriver::answerOpenBox() {
-    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<InputBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
     ++m_shownCount;

@@ -1,50 +1,42 @@
 #pragma once
 
 #include "bookmarks/bookmarkcommands.h"
-#include "library/bookcommands.h"
-#include "library/chaptercommands.h"
+#include "mainwindow/mainwindow.h"
 #include "support/programdirectory.h"
-#include "support/readerstate.h"
 
-#include <QWidget>
+#include <memory>
 
-class PaneSplitter;
-class QFrame;
+class BookCommands;
 class QMenu;
 class QToolButton;
 class QTreeWidget;
 class TextView;
 
-// The reader without its main window: a temporary program directory with real books, the
-// controls that the book, chapter and bookmark commands work on (the menus with their fixed
-// entries), and those commands.
+// The reader as it starts, on a temporary program directory whose books are real archives of
+// numbered lines ("line 0", "line 1", ...), each with a contents file whose one chapter is titled
+// with the archive name. Holds the window's controls and commands that the tests work with.
 class ReaderFixture {
 public:
-    // The text view shows exactly `wholeLines` whole lines.
-    explicit ReaderFixture(int wholeLines = 10);
+    // The files list names the archives; the text view shows exactly `wholeLines` whole lines.
+    ReaderFixture(const QStringList& archives, int lineCount, int wholeLines);
     ~ReaderFixture();
 
     QString books() const { return program.books(); }
-    // A book of numbered lines ("line 0", "line 1", ...) and its contents file, whose one
-    // chapter is titled with the archive name.
-    void writeBook(const QString& archive, int lineCount) const;
+    const ReaderState& state() const { return window->state(); }
 
-    // Opens a catalog book through its entry's command; a failing step ends the opening and its
-    // message is shown. Returns whether every step ran.
+    // Opens a catalog book as its entry does; a failing step ends the opening and its message is
+    // shown. Returns whether every step ran.
     bool open(const QString& archive);
 
     ProgramDirectory program;
-    ReaderState state;
-    QWidget window;
-    QFrame* toolbar;
-    QToolButton* deleteBookmarkButton;
-    PaneSplitter* splitter;
-    QTreeWidget* chapterTree;
-    TextView* textView;
-    QMenu* bookmarksMenu;
-    QMenu* textContextMenu;
-    QMenu* deleteBookmarkMenu;
-    ChapterCommands chapters;
-    BookmarkCommands bookmarks;
-    BookCommands bookCommands;
+    std::unique_ptr<MainWindow> window;
+    QWidget* toolbar = nullptr;
+    QToolButton* deleteBookmarkButton = nullptr;
+    QTreeWidget* chapterTree = nullptr;
+    TextView* textView = nullptr;
+    QMenu* bookmarksMenu = nullptr;
+    QMenu* textContextMenu = nullptr;
+    QMenu* deleteBookmarkMenu = nullptr;
+    BookmarkCommands* bookmarks = nullptr;
+    BookCommands* bookCommands = nullptr;
 };

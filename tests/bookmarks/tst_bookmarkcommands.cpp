@@ -13,9 +13,11 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
+constexpr int kTextLines = 1000;
 constexpr int kWholeLines = 10;
 const QString kGalva = QStringLiteral("galva.zip");
 const QString kMoths = QStringLiteral("lmoth.zip");
@@ -75,9 +77,8 @@ private:
 };
 
 void TestBookmarkCommands::init() {
-    m_reader = std::make_unique<ReaderFixture>(kWholeLines);
-    m_reader->writeBook(kGalva, 1000);
-    m_reader->writeBook(kMoths, 1000);
+    m_reader =
+        std::make_unique<ReaderFixture>(QStringList{kGalva, kMoths}, kTextLines, kWholeLines);
     m_boxes = std::make_unique<MessageBoxRecorder>();
 }
 
@@ -94,7 +95,7 @@ void TestBookmarkCommands::openWith(const QByteArray& bookmarkFile) {
 void TestBookmarkCommands::add(const QString& text, InputBoxDriver::Answer answer,
                                InputBoxDriver::Entry entry) {
     InputBoxDriver driver(text, answer, entry);
-    runHandler([this] { m_reader->bookmarks.addBookmark(); });
+    runHandler([this] { m_reader->bookmarks->addBookmark(); });
     QCOMPARE(driver.shownCount(), 1);
     QCOMPARE(driver.title(), QStringLiteral("Bookmark"));
     QCOMPARE(driver.prompt(), QStringLiteral("Text:"));
@@ -103,7 +104,7 @@ void TestBookmarkCommands::add(const QString& text, InputBoxDriver::Answer answe
 
 void TestBookmarkCommands::verifyMenusAgreeWithLines() {
     QStringList captions;
-    for (const QString& line : m_reader->state.bookmarkLines.mid(1))
+    for (const QString& line : m_reader->bookmarks->bookmarkLines().mid(1))
         captions.append(literalMenuText(bookmarkCaption(line)));
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), captions);
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), captions);
@@ -128,7 +129,7 @@ void TestBookmarkCommands::addsBookmarkAtTopLine() {
     openWith(";7\r\n120;Old\r\n");
     m_reader->textView->setTopLine(300);
     add(typed, answer);
-    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";7", "120;Old", "300;" + stored}));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";7", "120;Old", "300;" + stored}));
     QCOMPARE(m_reader->program.readFile("galva.bmk"),
              ";7\r\n120;Old\r\n300;" + stored.toLatin1() + "\r\n");
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Old", stored}));
@@ -140,7 +141,7 @@ void TestBookmarkCommands::cancelledBoxChangesNothing() {
     openWith(kThreeLines);
     m_reader->textView->setTopLine(300);
     add(QStringLiteral("Never"), InputBoxDriver::Answer::Escape);
-    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start", "480;Storm"}));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "120;Start", "480;Storm"}));
     QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
     verifyMenusAgreeWithLines();
     QVERIFY(m_boxes->texts().isEmpty());
@@ -169,7 +170,7 @@ void TestBookmarkCommands::rejectedTextsChangeNothing() {
     QCOMPARE(m_boxes->texts(), QStringList{message});
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::NoIcon);
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Brindlow E-Reader"));
-    QCOMPARE(m_reader->state.bookmarkLines.size(), 3);
+    QCOMPARE(m_reader->bookmarks->bookmarkLines().size(), 3);
     QCOMPARE(m_reader->program.readFile("galva.bmk"), std::nullopt);
     verifyMenusAgreeWithLines();
 }
@@ -179,11 +180,11 @@ void TestBookmarkCommands::rejectedTextsChangeNothing() {
 void TestBookmarkCommands::textKeepsToCodePageAndLength() {
     openWith(";0\r\n");
     add(QString(300, 'x'));
-    QCOMPARE(m_reader->state.bookmarkLines.last(), "0;" + QString(255, 'x'));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines().last(), "0;" + QString(255, 'x'));
 
     add(QStringLiteral("na\u00EFve \u6F22 \u201Cq\u201D"));
     const QString shown = QStringLiteral("na\u00EFve ? \u201Cq\u201D");
-    QCOMPARE(m_reader->state.bookmarkLines.last(), "0;" + shown);
+    QCOMPARE(m_reader->bookmarks->bookmarkLines().last(), "0;" + shown);
     QCOMPARE(m_reader->program.readFile("galva.bmk"),
              ";0\r\n0;" + QByteArray(255, 'x') + "\r\n0;na\xEFve ? \x93q\x94\r\n");
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 4), QStringList{shown});
@@ -225,16 +226,16 @@ void TestBookmarkCommands::pastedLineBreaksBecomeBlanks() {
 
 void TestBookmarkCommands::nothingOpenShowsNoBoxAndEmptyList() {
     InputBoxDriver driver(QStringLiteral("Start"));
-    m_reader->bookmarks.addBookmark();
+    m_reader->bookmarks->addBookmark();
     QCOMPARE(driver.shownCount(), 0);
     for (const DeleteOrigin origin : {DeleteOrigin::Toolbar, DeleteOrigin::TextContext}) {
-        m_reader->bookmarks.chooseBookmarkToDelete(origin);
+        m_reader->bookmarks->chooseBookmarkToDelete(origin);
         QVERIFY(m_reader->deleteBookmarkMenu->actions().isEmpty());
         m_reader->deleteBookmarkMenu->hide();
     }
     QVERIFY(shownCaptions(m_reader->bookmarksMenu, 3).isEmpty());
     QVERIFY(shownCaptions(m_reader->textContextMenu, 5).isEmpty());
-    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";0"});
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), QStringList{";0"});
 }
 
 // The example file: entries 3 and 4 of BOOKMARKS and 5 and 6 of the text view's popup.
@@ -253,15 +254,17 @@ void TestBookmarkCommands::threeLineFileThroughBothMenus() {
     QCOMPARE(m_reader->textView->caretPosition().line, 480);
 
     // From the toolbar the list opens at the delete button, twice the toolbar's height down.
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->deleteBookmarkButton->click();
     QMenu* list = m_reader->deleteBookmarkMenu;
     QVERIFY(QTest::qWaitForWindowExposed(list));
     QCOMPARE(captionsOf(list, 0), (QStringList{"Start", "Storm"}));
-    QCOMPARE(list->pos(), m_reader->window.frameGeometry().topLeft() + QPoint(70, 60));
+    QCOMPARE(list->pos(),
+             m_reader->window->frameGeometry().topLeft() +
+                 QPoint(m_reader->deleteBookmarkButton->x(), 2 * m_reader->toolbar->height()));
     clickEntry(list, 0);
     QVERIFY(!list->isVisible());
 
-    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "480;Storm"}));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "480;Storm"}));
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), QStringList{"Storm"});
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), QStringList{"Storm"});
     QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
@@ -277,22 +280,22 @@ void TestBookmarkCommands::deleteFromTextPopupLeavesBookmarksMenu() {
     openWith(kThreeLines);
     shownCaptions(m_reader->bookmarksMenu, 3);
     const QList<QAction*> before = m_reader->bookmarksMenu->actions();
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
     QMenu* list = m_reader->deleteBookmarkMenu;
     QVERIFY(QTest::qWaitForWindowExposed(list));
     const QSize view = m_reader->textView->size();
-    QCOMPARE(list->pos(), m_reader->window.frameGeometry().topLeft() +
+    QCOMPARE(list->pos(), m_reader->window->frameGeometry().topLeft() +
                               QPoint(view.width() / 2, view.height() / 2));
     QCOMPARE(m_reader->bookmarksMenu->actions(), before);
 
     clickEntry(list, 1);
-    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start"}));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "120;Start"}));
     verifyMenusAgreeWithLines();
 }
 
 void TestBookmarkCommands::deletingLastBookmarkKeepsFileUntilNextSave() {
     openWith(";0\r\n120;Start\r\n");
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar);
     m_reader->deleteBookmarkMenu->actions().first()->trigger();
     QVERIFY(shownCaptions(m_reader->bookmarksMenu, 3).isEmpty());
     QVERIFY(shownCaptions(m_reader->textContextMenu, 5).isEmpty());
@@ -317,9 +320,9 @@ void TestBookmarkCommands::sameTextTwiceGivesTwoEntries() {
     m_reader->textContextMenu->actions().at(6)->trigger();
     QCOMPARE(m_reader->textView->caretPosition().line, 200);
 
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
     m_reader->deleteBookmarkMenu->actions().at(1)->trigger();
-    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "100;Here"}));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "100;Here"}));
     verifyMenusAgreeWithLines();
 }
 
@@ -359,10 +362,10 @@ void TestBookmarkCommands::captionsShownLiterally() {
     clickEntry(m_reader->bookmarksMenu, 4);
     QCOMPARE(m_reader->textView->caretPosition().line, 200);
 
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar);
     QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
     clickEntry(m_reader->deleteBookmarkMenu, 1);
-    QCOMPARE(m_reader->state.bookmarkLines.at(2), QStringLiteral("300;=eq"));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines().at(2), QStringLiteral("300;=eq"));
     verifyMenusAgreeWithLines();
 }
 
@@ -386,10 +389,10 @@ void TestBookmarkCommands::failedWriteAddsNothing() {
     QCOMPARE(m_boxes->texts(),
              QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
-    QCOMPARE(m_reader->state.bookmarkLines, (QStringList{";0", "120;Start", "480;Storm"}));
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "120;Start", "480;Storm"}));
     QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
     verifyMenusAgreeWithLines();
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
     QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Start", "Storm"}));
 }
 
@@ -408,7 +411,7 @@ void TestBookmarkCommands::shownMenusChangeOnlyChangedEntries() {
     QCOMPARE(m_reader->textContextMenu->actions().mid(0, 7), popup);
     verifyMenusAgreeWithLines();
 
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
     QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
     clickEntry(m_reader->deleteBookmarkMenu, 0);
     QCOMPARE(m_reader->bookmarksMenu->actions().at(3), bookmarks.at(4));
@@ -417,7 +420,7 @@ void TestBookmarkCommands::shownMenusChangeOnlyChangedEntries() {
     m_reader->bookmarksMenu->actions().at(4)->trigger();
     QCOMPARE(m_reader->textView->caretPosition().line, 200);
 
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar);
     QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
     QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Storm", "Calm"}));
     QVERIFY(m_boxes->texts().isEmpty());

@@ -6,7 +6,6 @@
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 
 namespace {
 
+constexpr int kTextLines = 1000;
 constexpr int kWholeLines = 10;
 const QString kGalva = QStringLiteral("galva.zip");
 const QString kMoths = QStringLiteral("lmoth.zip");
@@ -24,22 +24,6 @@ const QString kCinder = QStringLiteral("cindr.zip");
 QStringList listedBookmarks(QMenu* menu) {
     return shownCaptions(menu, 3);
 }
-
-// Closes the way the main window does: the position is saved, and a failure keeps it open.
-class ClosingWindow : public QWidget {
-public:
-    explicit ClosingWindow(BookmarkCommands& bookmarks)
-        : m_bookmarks(bookmarks) {}
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (!runHandler([this] { m_bookmarks.savePosition(); }))
-            event->ignore();
-    }
-
-private:
-    BookmarkCommands& m_bookmarks;
-};
 
 } // namespace
 
@@ -73,9 +57,8 @@ private:
 };
 
 void TestReadingPosition::init() {
-    m_reader = std::make_unique<ReaderFixture>(kWholeLines);
-    for (const QString& book : {kGalva, kMoths, kCinder})
-        m_reader->writeBook(book, 1000);
+    m_reader = std::make_unique<ReaderFixture>(QStringList{kGalva, kMoths, kCinder}, kTextLines,
+                                               kWholeLines);
     m_boxes = std::make_unique<MessageBoxRecorder>();
 }
 
@@ -169,19 +152,19 @@ void TestReadingPosition::positionLines() {
 void TestReadingPosition::zeroByteFileStaysEmptyUntilAdd() {
     m_reader->program.writeFile("galva.bmk", "");
     QVERIFY(m_reader->open(kGalva));
-    QVERIFY(m_reader->state.bookmarkLines.isEmpty());
+    QVERIFY(m_reader->bookmarks->bookmarkLines().isEmpty());
     QCOMPARE(m_reader->textView->topLine(), 0);
     QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(300);
     QVERIFY(m_reader->open(kMoths));
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(""));
-    QVERIFY(m_reader->state.bookmarkLines.isEmpty());
+    QVERIFY(m_reader->bookmarks->bookmarkLines().isEmpty());
 
     m_reader->textView->setTopLine(30);
     {
         InputBoxDriver driver(QStringLiteral("First"));
-        m_reader->bookmarks.addBookmark();
+        m_reader->bookmarks->addBookmark();
         QCOMPARE(driver.shownCount(), 1);
     }
     QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray(";30\r\n30;First\r\n"));
@@ -199,13 +182,13 @@ void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";250"});
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), QStringList{";250"});
     QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(40);
     {
         InputBoxDriver driver(QStringLiteral("Moth"));
-        m_reader->bookmarks.addBookmark();
+        m_reader->bookmarks->addBookmark();
     }
     QCOMPARE(m_reader->program.readFile("lmoth.bmk"), QByteArray(";250\r\n40;Moth\r\n"));
     m_reader->textView->setTopLine(60);
@@ -236,13 +219,11 @@ void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine() {
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->state.bookmarkLines, carried);
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), carried);
     QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(40);
-    ClosingWindow window(m_reader->bookmarks);
-    window.show();
-    QVERIFY(window.close());
+    QVERIFY(m_reader->window->close());
     QCOMPARE(m_reader->program.readFile("lmoth.bmk"), closedFile);
     QVERIFY(m_boxes->texts().isEmpty());
 }
@@ -250,21 +231,19 @@ void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine() {
 void TestReadingPosition::resetViewKeepsColumn() {
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setCaretPosition({500, 3});
-    m_reader->bookmarks.resetView();
+    m_reader->bookmarks->resetView();
     QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{0, 3}));
     QCOMPARE(m_reader->textView->topLine(), 0);
 }
 
 void TestReadingPosition::closingSavesOnlyWithOpenBook() {
-    ClosingWindow window(m_reader->bookmarks);
-    window.show();
-    QVERIFY(window.close());
+    QVERIFY(m_reader->window->close());
     QVERIFY(QDir(m_reader->books()).entryList({"*.bmk"}).isEmpty());
 
     QVERIFY(m_reader->open(kGalva));
+    m_reader->window->show();
     m_reader->textView->setTopLine(77);
-    window.show();
-    QVERIFY(window.close());
+    QVERIFY(m_reader->window->close());
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";77\r\n"));
     QVERIFY(m_boxes->texts().isEmpty());
 }
@@ -274,20 +253,18 @@ void TestReadingPosition::failedCloseKeepsWindowOpen() {
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(QFile::setPermissions(m_reader->books() + "galva.bmk", QFileDevice::ReadOwner));
     m_reader->textView->setTopLine(77);
-    ClosingWindow window(m_reader->bookmarks);
-    window.show();
 
     const QString message = "Cannot create file " + m_reader->books() + "galva.bmk.";
-    QVERIFY(!window.close());
-    QVERIFY(window.isVisible());
-    QVERIFY(!window.close());
+    QVERIFY(!m_reader->window->close());
+    QVERIFY(m_reader->window->isVisible());
+    QVERIFY(!m_reader->window->close());
     QCOMPARE(m_boxes->texts(), (QStringList{message, message}));
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";5\r\n"));
 
     QVERIFY(QFile::setPermissions(m_reader->books() + "galva.bmk",
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QVERIFY(window.close());
+    QVERIFY(m_reader->window->close());
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";77\r\n"));
 }
 
@@ -312,7 +289,7 @@ void TestReadingPosition::failedSaveStopsOpening() {
     QCOMPARE(m_boxes->texts(),
              QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";5\r\n"));
-    QCOMPARE(m_reader->state.currentArchive, kGalva);
+    QCOMPARE(m_reader->state().currentArchive, kGalva);
     QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kGalva);
     QCOMPARE(m_reader->textView->topLine(), 300);
     QCOMPARE(QDir(m_reader->books()).entryList({"*.bmk"}), QStringList{"galva.bmk"});
@@ -352,11 +329,11 @@ void TestReadingPosition::loadErrorsStopOpening() {
     QVERIFY(!m_reader->open(kMoths));
     QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_reader->books())});
     QCOMPARE(m_reader->textView->caretPosition().line, caretLine);
-    QCOMPARE(m_reader->state.bookmarkLines, lines);
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), lines);
     QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kMoths);
     QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), listed);
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), listed);
-    m_reader->bookmarks.chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
     QCOMPARE(shownCaptions(m_reader->deleteBookmarkMenu, 0), listed);
     if (!listed.isEmpty()) {
         m_reader->bookmarksMenu->actions().at(3)->trigger();
@@ -375,18 +352,16 @@ void TestReadingPosition::unreadableFileNeverWritesLinesIntoOtherBook() {
 
     QVERIFY(!m_reader->open(kMoths));
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_reader->books() + "lmoth.bmk."});
-    QCOMPARE(m_reader->state.currentArchive, kMoths);
+    QCOMPARE(m_reader->state().currentArchive, kMoths);
     const QByteArray galvaFile(";250\r\n120;Start\r\n");
     QCOMPARE(m_reader->program.readFile("galva.bmk"), galvaFile);
 
     {
         InputBoxDriver driver(QStringLiteral("Lost"));
-        m_reader->bookmarks.addBookmark();
+        m_reader->bookmarks->addBookmark();
         QCOMPARE(driver.shownCount(), 0);
     }
-    ClosingWindow window(m_reader->bookmarks);
-    window.show();
-    QVERIFY(window.close());
+    QVERIFY(m_reader->window->close());
     m_reader->textView->setTopLine(500);
     QVERIFY(m_reader->open(kCinder));
     QVERIFY(QFileInfo(m_reader->books() + "lmoth.bmk").isDir());
@@ -404,13 +379,11 @@ void TestReadingPosition::unreadableFileNeverWritesLinesIntoOtherBook() {
 void TestReadingPosition::failedFirstOpeningWritesNothing() {
     QVERIFY(QFile::remove(m_reader->books() + "lmoth.txt"));
     QVERIFY(!m_reader->open(kMoths));
-    QVERIFY(!m_reader->state.bookOpened);
-    ClosingWindow window(m_reader->bookmarks);
-    window.show();
-    QVERIFY(window.close());
+    QVERIFY(!m_reader->state().bookOpened);
+    QVERIFY(m_reader->window->close());
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(QDir(m_reader->books()).entryList({"*.bmk"}).isEmpty());
-    QCOMPARE(m_reader->state.bookmarkLines, QStringList{";0"});
+    QCOMPARE(m_reader->bookmarks->bookmarkLines(), QStringList{";0"});
 }
 
 QTEST_MAIN(TestReadingPosition)

@@ -5,10 +5,11 @@
 #include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "textview/textview.h"
+#include "ui/inputbox.h"
 
 #include <QColorDialog>
 #include <QDir>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -30,8 +31,8 @@ void InstalledSession::openBookmarkRecolourAndClose() {
     QVERIFY(window->state().bookOpened);
 
     DialogDriver driver;
-    driver.answer<QInputDialog>([](QInputDialog* box) {
-        box->setTextValue(QStringLiteral("Installed"));
+    driver.answer<InputBox>([](InputBox* box) {
+        QTest::keyClicks(box->findChild<QLineEdit*>(), QStringLiteral("Installed"));
         box->accept();
     });
     driver.answer<QColorDialog>([](QColorDialog* dialog) {

@@ -192,7 +192,7 @@ void TestChapters::choosingChapterJumps() {
 void TestChapters::fillReplacesTreeAndSelectsNothing() {
     fill("One&10\r\nTwo&20\nThree&30\r");
     QCOMPARE(nodeTexts(*m_tree), (QStringList{"One", "Two", "Three"}));
-    QCOMPARE(m_state.chapterLines, (QStringList{"One&10", "Two&20", "Three&30"}));
+    QCOMPARE(m_chapters->chapterLines(), (QStringList{"One&10", "Two&20", "Three&30"}));
     m_tree->setCurrentItem(m_tree->topLevelItem(2));
     QCOMPARE(m_view->caretPosition().line, 30);
 
@@ -201,7 +201,7 @@ void TestChapters::fillReplacesTreeAndSelectsNothing() {
     m_tree->setFocus();
     m_chapters->fillChapters();
     QCOMPARE(nodeTexts(*m_tree), (QStringList{"Moths", "Lanterns"}));
-    QCOMPARE(m_state.chapterLines, (QStringList{"Moths&5", "Lanterns&6"}));
+    QCOMPARE(m_chapters->chapterLines(), (QStringList{"Moths&5", "Lanterns&6"}));
     QVERIFY(m_tree->selectedItems().isEmpty());
     QCOMPARE(m_view->caretPosition().line, 30);
     QVERIFY(m_boxes->texts().isEmpty());
@@ -210,7 +210,7 @@ void TestChapters::fillReplacesTreeAndSelectsNothing() {
 void TestChapters::emptyContentsFileGivesNoNodes() {
     fill("");
     QCOMPARE(m_tree->topLevelItemCount(), 0);
-    QVERIFY(m_state.chapterLines.isEmpty());
+    QVERIFY(m_chapters->chapterLines().isEmpty());
 }
 
 void TestChapters::missingContentsFileEmptiesTree_data() {
@@ -239,7 +239,7 @@ void TestChapters::missingContentsFileEmptiesTree() {
                  "Cannot open file " + m_state.paths.booksDirectory + contentsFile);
     }
     QCOMPARE(m_tree->topLevelItemCount(), 0);
-    QVERIFY(m_state.chapterLines.isEmpty());
+    QVERIFY(m_chapters->chapterLines().isEmpty());
 }
 
 void TestChapters::clickInTreeCentresSelectedChapter_data() {

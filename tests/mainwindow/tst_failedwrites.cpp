@@ -2,15 +2,17 @@
 // can set, and on a full disk, which only root can make here. The message tells, the old files
 // stay byte for byte, and the command is taken back.
 #include "app/startup.h"
+#include "bookmarks/bookmarkcommands.h"
 #include "support/dialogdriver.h"
 #include "support/filesizelimit.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
 #include "support/shownmenu.h"
 #include "textview/textview.h"
+#include "ui/inputbox.h"
 
 #include <QColorDialog>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <fcntl.h>
@@ -161,16 +163,17 @@ void TestFailedWrites::verifyFilesUntouched() {
 void TestFailedWrites::addedBookmarkIsTakenBack() {
     DialogDriver driver;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        driver.answer<QInputDialog>([](QInputDialog* box) {
-            box->setTextValue(QStringLiteral("Lost"));
-            box->accept();
+        driver.answer<InputBox>([](InputBox* box) {
+            QTest::keyClicks(box->findChild<QLineEdit*>(), QStringLiteral("Lost"));
+            press(box, QDialogButtonBox::Ok);
         });
     }
     writesFail();
     child<QAction>("addBookmarkEntry")->trigger();
     writesWork();
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot create file " + bookmarkFile() + "."});
-    QCOMPARE(m_window->state().bookmarkLines, (QStringList{";0", "120;Start"}));
+    QCOMPARE(m_window->findChild<BookmarkCommands*>()->bookmarkLines(),
+             (QStringList{";0", "120;Start"}));
     QCOMPARE(shownCaptions(child<QMenu>("bookmarksMenu"), 3), QStringList{"Start"});
     verifyFilesUntouched();
 

@@ -7,11 +7,12 @@
 #include "support/programdirectory.h"
 #include "support/shownmenu.h"
 #include "textview/textview.h"
+#include "ui/inputbox.h"
 #include "ui/panesplitter.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -269,9 +270,9 @@ void TestBookOpening::failedSwitchKeepsShownBookWorking() {
     QCOMPARE(textView()->caretPosition().line, 100);
     textView()->setTopLine(150);
     DialogDriver driver;
-    driver.answer<QInputDialog>([](QInputDialog* box) {
-        box->setTextValue(QStringLiteral("Here"));
-        box->accept();
+    driver.answer<InputBox>([](InputBox* box) {
+        QTest::keyClicks(box->findChild<QLineEdit*>(), QStringLiteral("Here"));
+        press(box, QDialogButtonBox::Ok);
     });
     m_window->findChild<QAction*>(QStringLiteral("addBookmarkEntry"))->trigger();
     QCOMPARE(driver.answered(), 1);
