@@ -14,6 +14,7 @@ test_packages=(
     zip unzip poppler-utils ripgrep
     cups cups-client printer-driver-cups-pdf
     xvfb openbox
+    dbus at-spi2-core
     desktop-file-utils appstream lintian dpkg-dev file
 )
 
