@@ -40,24 +40,24 @@ AboutBox::AboutBox(const SystemDescription& system, QWidget* parent)
 
     addIconAndTitle();
     const QLabel* notice =
-        addWrappedLabel(Product::notice, QStringLiteral("notice"), {kNoticeLeft, kNoticeTop});
+        addWrappedLabel(product::notice, QStringLiteral("notice"), {kNoticeLeft, kNoticeTop});
     QLabel* description =
-        addWrappedLabel(Product::description, QStringLiteral("description"), {kMargin, 0});
+        addWrappedLabel(product::description, QStringLiteral("description"), {kMargin, 0});
     const AboutLayout layout = aboutLayout(notice->height(), description->height());
     description->move(kMargin, layout.descriptionTop);
 
     // The button comes first in the Tab order, so the box opens with the focus on it.
     addOkButton(layout.buttonTop);
 
-    const LinkLabel* email = addLinkRow(QStringLiteral("E-Mail:"), Product::emailAddress,
+    const LinkLabel* email = addLinkRow(QStringLiteral("E-Mail:"), product::emailAddress,
                                         QStringLiteral("email"), layout.emailRowTop);
-    const QUrl mailLink = mailUrl(Product::emailAddress, applicationTitle(), system);
+    const QUrl mailLink = mailUrl(product::emailAddress, applicationTitle(), system);
     connect(email, &LinkLabel::activated, this,
             [mailLink] { QDesktopServices::openUrl(mailLink); });
 
-    const LinkLabel* web = addLinkRow(QStringLiteral("WWW:"), Product::webSite,
+    const LinkLabel* web = addLinkRow(QStringLiteral("WWW:"), product::webSite,
                                       QStringLiteral("web"), layout.webRowTop);
-    connect(web, &LinkLabel::activated, this, [] { openWebAddress(Product::webSite); });
+    connect(web, &LinkLabel::activated, this, [] { openWebAddress(product::webSite); });
 
     setFixedSize(kAboutBoxWidth, layout.clientHeight);
     centreOnScreen(*this);

@@ -59,7 +59,7 @@ void HelpCommands::showAbout() {
 }
 
 void HelpCommands::openMoreReadersPage() {
-    openWebAddress(Product::webAddress);
+    openWebAddress(product::webAddress);
 }
 
 QString HelpCommands::viewerProgram() const {

@@ -4,7 +4,7 @@
 
 // The maker's details: what the about box shows and the addresses the reader opens. They live
 // here only, so a release for another maker changes this one file.
-namespace Product {
+namespace product {
 
 // The notice beside the icon of the about box.
 inline const QString notice =
@@ -21,4 +21,4 @@ inline const QString webSite = QStringLiteral("http://www.example.org/brindlow/"
 // a scheme, as the page's address is usually given; the reader puts "http://" in front.
 inline const QString webAddress = QStringLiteral("www.example.org/brindlow/readers.html");
 
-} // namespace Product
+} // namespace product

@@ -40,7 +40,7 @@ void clickEntry(QMenu* menu, int position) {
 } // namespace
 
 // Adding, listing, jumping to and deleting bookmarks through the three menus.
-class TestBookmarkCommands : public QObject {
+class BookmarkCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -76,23 +76,23 @@ private:
     std::unique_ptr<MessageBoxRecorder> m_boxes;
 };
 
-void TestBookmarkCommands::init() {
+void BookmarkCommandsTest::init() {
     m_reader =
         std::make_unique<ReaderFixture>(QStringList{kGalva, kMoths}, kTextLines, kWholeLines);
     m_boxes = std::make_unique<MessageBoxRecorder>();
 }
 
-void TestBookmarkCommands::cleanup() {
+void BookmarkCommandsTest::cleanup() {
     m_boxes.reset();
     m_reader.reset();
 }
 
-void TestBookmarkCommands::openWith(const QByteArray& bookmarkFile) {
+void BookmarkCommandsTest::openWith(const QByteArray& bookmarkFile) {
     m_reader->program.writeFile("galva.bmk", bookmarkFile);
     QVERIFY(m_reader->open(kGalva));
 }
 
-void TestBookmarkCommands::add(const QString& text, InputBoxDriver::Answer answer,
+void BookmarkCommandsTest::add(const QString& text, InputBoxDriver::Answer answer,
                                InputBoxDriver::Entry entry) {
     InputBoxDriver driver(text, answer, entry);
     runHandler([this] { m_reader->bookmarks->addBookmark(); });
@@ -102,7 +102,7 @@ void TestBookmarkCommands::add(const QString& text, InputBoxDriver::Answer answe
     QVERIFY(driver.wasCentred());
 }
 
-void TestBookmarkCommands::verifyMenusAgreeWithLines() {
+void BookmarkCommandsTest::verifyMenusAgreeWithLines() {
     QStringList captions;
     for (const QString& line : m_reader->bookmarks->bookmarkLines().mid(1))
         captions.append(literalMenuText(bookmarkCaption(line)));
@@ -110,7 +110,7 @@ void TestBookmarkCommands::verifyMenusAgreeWithLines() {
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), captions);
 }
 
-void TestBookmarkCommands::addsBookmarkAtTopLine_data() {
+void BookmarkCommandsTest::addsBookmarkAtTopLine_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<InputBoxDriver::Answer>("answer");
     QTest::addColumn<QString>("stored");
@@ -122,7 +122,7 @@ void TestBookmarkCommands::addsBookmarkAtTopLine_data() {
 }
 
 // The new line goes last; the file is written whole with its position line as it stands.
-void TestBookmarkCommands::addsBookmarkAtTopLine() {
+void BookmarkCommandsTest::addsBookmarkAtTopLine() {
     QFETCH(QString, typed);
     QFETCH(InputBoxDriver::Answer, answer);
     QFETCH(QString, stored);
@@ -137,7 +137,7 @@ void TestBookmarkCommands::addsBookmarkAtTopLine() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestBookmarkCommands::cancelledBoxChangesNothing() {
+void BookmarkCommandsTest::cancelledBoxChangesNothing() {
     openWith(kThreeLines);
     m_reader->textView->setTopLine(300);
     add(QStringLiteral("Never"), InputBoxDriver::Answer::Escape);
@@ -147,7 +147,7 @@ void TestBookmarkCommands::cancelledBoxChangesNothing() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestBookmarkCommands::rejectedTextsChangeNothing_data() {
+void BookmarkCommandsTest::rejectedTextsChangeNothing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("no input") << ""
@@ -161,7 +161,7 @@ void TestBookmarkCommands::rejectedTextsChangeNothing_data() {
 }
 
 // The plain message box: no icon, the application title as caption; the file is not written.
-void TestBookmarkCommands::rejectedTextsChangeNothing() {
+void BookmarkCommandsTest::rejectedTextsChangeNothing() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     openWith(kThreeLines);
@@ -177,7 +177,7 @@ void TestBookmarkCommands::rejectedTextsChangeNothing() {
 
 // The box takes at most 255 characters; what the code page lacks is stored as "?", and the
 // lines and menus show what the file holds.
-void TestBookmarkCommands::textKeepsToCodePageAndLength() {
+void BookmarkCommandsTest::textKeepsToCodePageAndLength() {
     openWith(";0\r\n");
     add(QString(300, 'x'));
     QCOMPARE(m_reader->bookmarks->bookmarkLines().last(), "0;" + QString(255, 'x'));
@@ -190,7 +190,7 @@ void TestBookmarkCommands::textKeepsToCodePageAndLength() {
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 4), QStringList{shown});
 }
 
-void TestBookmarkCommands::pastedLineBreaksBecomeBlanks_data() {
+void BookmarkCommandsTest::pastedLineBreaksBecomeBlanks_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("listed");
@@ -204,7 +204,7 @@ void TestBookmarkCommands::pastedLineBreaksBecomeBlanks_data() {
 
 // A pasted text never breaks the file's lines: the bookmark is one line, and the file reads back
 // whole when the book is opened again.
-void TestBookmarkCommands::pastedLineBreaksBecomeBlanks() {
+void BookmarkCommandsTest::pastedLineBreaksBecomeBlanks() {
     QFETCH(QString, pasted);
     QFETCH(QByteArray, stored);
     QFETCH(QString, listed);
@@ -224,7 +224,7 @@ void TestBookmarkCommands::pastedLineBreaksBecomeBlanks() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestBookmarkCommands::nothingOpenShowsNoBoxAndEmptyList() {
+void BookmarkCommandsTest::nothingOpenShowsNoBoxAndEmptyList() {
     InputBoxDriver driver(QStringLiteral("Start"));
     m_reader->bookmarks->addBookmark();
     QCOMPARE(driver.shownCount(), 0);
@@ -239,7 +239,7 @@ void TestBookmarkCommands::nothingOpenShowsNoBoxAndEmptyList() {
 }
 
 // The example file: entries 3 and 4 of BOOKMARKS and 5 and 6 of the text view's popup.
-void TestBookmarkCommands::threeLineFileThroughBothMenus() {
+void BookmarkCommandsTest::threeLineFileThroughBothMenus() {
     openWith(kThreeLines);
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Storm"}));
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), (QStringList{"Start", "Storm"}));
@@ -276,7 +276,7 @@ void TestBookmarkCommands::threeLineFileThroughBothMenus() {
 }
 
 // From the text view's popup the list opens over the text, and BOOKMARKS is not rebuilt.
-void TestBookmarkCommands::deleteFromTextPopupLeavesBookmarksMenu() {
+void BookmarkCommandsTest::deleteFromTextPopupLeavesBookmarksMenu() {
     openWith(kThreeLines);
     shownCaptions(m_reader->bookmarksMenu, 3);
     const QList<QAction*> before = m_reader->bookmarksMenu->actions();
@@ -293,7 +293,7 @@ void TestBookmarkCommands::deleteFromTextPopupLeavesBookmarksMenu() {
     verifyMenusAgreeWithLines();
 }
 
-void TestBookmarkCommands::deletingLastBookmarkKeepsFileUntilNextSave() {
+void BookmarkCommandsTest::deletingLastBookmarkKeepsFileUntilNextSave() {
     openWith(";0\r\n120;Start\r\n");
     m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar);
     m_reader->deleteBookmarkMenu->actions().first()->trigger();
@@ -306,7 +306,7 @@ void TestBookmarkCommands::deletingLastBookmarkKeepsFileUntilNextSave() {
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";9\r\n"));
 }
 
-void TestBookmarkCommands::sameTextTwiceGivesTwoEntries() {
+void BookmarkCommandsTest::sameTextTwiceGivesTwoEntries() {
     openWith(";0\r\n");
     m_reader->textView->setTopLine(100);
     add(QStringLiteral("Here"));
@@ -328,7 +328,7 @@ void TestBookmarkCommands::sameTextTwiceGivesTwoEntries() {
 
 // A line without ";" is listed whole; a later line starting with ";" is a position line whose
 // text after the ";" is listed. Neither has a number to jump to.
-void TestBookmarkCommands::handEditedLinesReportEmptyNumber() {
+void BookmarkCommandsTest::handEditedLinesReportEmptyNumber() {
     openWith(";0\r\nno semicolon\r\n;300\r\n");
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"no semicolon", "300"}));
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), (QStringList{"no semicolon", "300"}));
@@ -342,7 +342,7 @@ void TestBookmarkCommands::handEditedLinesReportEmptyNumber() {
 
 // "&" marks no access key, and captions beginning with "-", "=", "." or ":" are ordinary entries
 // that can be chosen and deleted; a tab starts no right-aligned part.
-void TestBookmarkCommands::captionsShownLiterally() {
+void BookmarkCommandsTest::captionsShownLiterally() {
     openWith(";0\r\n100;Tom & Jerry\r\n200;-dash\r\n300;=eq\r\n400;.dot\r\n500;:colon\r\n"
              "600;a\\tb\\n\r\n700;a\tb\r\n");
     shownCaptions(m_reader->bookmarksMenu, 3);
@@ -369,7 +369,7 @@ void TestBookmarkCommands::captionsShownLiterally() {
     verifyMenusAgreeWithLines();
 }
 
-void TestBookmarkCommands::failedWriteAddsNothing_data() {
+void BookmarkCommandsTest::failedWriteAddsNothing_data() {
     QTest::addColumn<bool>("readOnlyDirectory");
     QTest::newRow("read-only bookmark file") << false;
     QTest::newRow("read-only books directory") << true;
@@ -377,7 +377,7 @@ void TestBookmarkCommands::failedWriteAddsNothing_data() {
 
 // The line is taken back, so the lines, both menus and the delete list agree, and the file is as
 // it was.
-void TestBookmarkCommands::failedWriteAddsNothing() {
+void BookmarkCommandsTest::failedWriteAddsNothing() {
     QFETCH(bool, readOnlyDirectory);
     openWith(kThreeLines);
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
@@ -398,7 +398,7 @@ void TestBookmarkCommands::failedWriteAddsNothing() {
 
 // Once a menu has been filled, adding and deleting a bookmark change only the entry of that
 // bookmark: the entries of the other bookmarks stay the same objects.
-void TestBookmarkCommands::shownMenusChangeOnlyChangedEntries() {
+void BookmarkCommandsTest::shownMenusChangeOnlyChangedEntries() {
     openWith(kThreeLines);
     shownCaptions(m_reader->bookmarksMenu, 3);
     shownCaptions(m_reader->textContextMenu, 5);
@@ -427,7 +427,7 @@ void TestBookmarkCommands::shownMenusChangeOnlyChangedEntries() {
 }
 
 // A menu that is showing when the lines are replaced lists the new lines at once.
-void TestBookmarkCommands::entriesFollowLinesReplacedWhileShown() {
+void BookmarkCommandsTest::entriesFollowLinesReplacedWhileShown() {
     openWith(kThreeLines);
     m_reader->program.writeFile("lmoth.bmk", ";0\r\n7;Moth\r\n");
     m_reader->bookmarksMenu->popup(QPoint(10, 10));
@@ -437,5 +437,5 @@ void TestBookmarkCommands::entriesFollowLinesReplacedWhileShown() {
     QCOMPARE(m_reader->textView->caretPosition().line, 7);
 }
 
-QTEST_MAIN(TestBookmarkCommands)
+QTEST_MAIN(BookmarkCommandsTest)
 #include "tst_bookmarkcommands.moc"

@@ -4,7 +4,7 @@
 #include <QTest>
 
 // The bookmark file's lines and the positions of their menu entries, without a window.
-class TestBookmarkLines : public QObject {
+class BookmarkLinesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void splitsLines_data();
@@ -21,7 +21,7 @@ private Q_SLOTS:
     void deleteListOpensNearItsCommand();
 };
 
-void TestBookmarkLines::splitsLines_data() {
+void BookmarkLinesTest::splitsLines_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("position");
     QTest::addColumn<QString>("caption");
@@ -42,7 +42,7 @@ void TestBookmarkLines::splitsLines_data() {
                                     << " ";
 }
 
-void TestBookmarkLines::splitsLines() {
+void BookmarkLinesTest::splitsLines() {
     QFETCH(QString, line);
     QFETCH(bool, position);
     QFETCH(QString, caption);
@@ -54,7 +54,7 @@ void TestBookmarkLines::splitsLines() {
 
 // Every line starting with ";" takes the top line, wherever it stands; only those longer than
 // ";" carry a number to restore.
-void TestBookmarkLines::rewritesEveryPositionLine() {
+void BookmarkLinesTest::rewritesEveryPositionLine() {
     const QStringList lines{";100", "", "5;Mark", ";", ";x", "7;A"};
     QCOMPARE(withPosition(lines, -3), (QStringList{";-3", "", "5;Mark", ";-3", ";-3", "7;A"}));
     QCOMPARE(positionNumberTexts(lines), (QStringList{"100", "x"}));
@@ -62,7 +62,7 @@ void TestBookmarkLines::rewritesEveryPositionLine() {
     QCOMPARE(bookmarkLine(480, QStringLiteral("Storm")), QStringLiteral("480;Storm"));
 }
 
-void TestBookmarkLines::carriesOnlyPositionLine_data() {
+void BookmarkLinesTest::carriesOnlyPositionLine_data() {
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QStringList>("carried");
     QTest::newRow("position line") << QStringList{";250", "120;Start"} << QStringList{";250"};
@@ -72,13 +72,13 @@ void TestBookmarkLines::carriesOnlyPositionLine_data() {
     QTest::newRow("empty list") << QStringList{} << QStringList{};
 }
 
-void TestBookmarkLines::carriesOnlyPositionLine() {
+void BookmarkLinesTest::carriesOnlyPositionLine() {
     QFETCH(QStringList, left);
     QFETCH(QStringList, carried);
     QCOMPARE(carriedPositionLine(left), carried);
 }
 
-void TestBookmarkLines::storesEnteredText_data() {
+void BookmarkLinesTest::storesEnteredText_data() {
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem");
@@ -117,7 +117,7 @@ void TestBookmarkLines::storesEnteredText_data() {
                                  << "No text!";
 }
 
-void TestBookmarkLines::storesEnteredText() {
+void BookmarkLinesTest::storesEnteredText() {
     QFETCH(QString, entered);
     QFETCH(QString, text);
     QFETCH(QString, problem);
@@ -125,7 +125,7 @@ void TestBookmarkLines::storesEnteredText() {
     QCOMPARE(bookmarkTextProblem(text).value_or(QString()), problem);
 }
 
-void TestBookmarkLines::entriesFollowLines_data() {
+void BookmarkLinesTest::entriesFollowLines_data() {
     QTest::addColumn<BookmarkMenu>("menu");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("line");
@@ -137,7 +137,7 @@ void TestBookmarkLines::entriesFollowLines_data() {
     QTest::newRow("delete list second") << BookmarkMenu::DeleteList << 1 << 2;
 }
 
-void TestBookmarkLines::entriesFollowLines() {
+void BookmarkLinesTest::entriesFollowLines() {
     QFETCH(BookmarkMenu, menu);
     QFETCH(int, position);
     QFETCH(int, line);
@@ -145,7 +145,7 @@ void TestBookmarkLines::entriesFollowLines() {
     QCOMPARE(entryOfBookmarkLine(menu, line), position);
 }
 
-void TestBookmarkLines::captionsBecomeLiteralMenuTexts_data() {
+void BookmarkLinesTest::captionsBecomeLiteralMenuTexts_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("menuText");
     QTest::newRow("plain") << "Start"
@@ -162,16 +162,16 @@ void TestBookmarkLines::captionsBecomeLiteralMenuTexts_data() {
                                     << "-";
 }
 
-void TestBookmarkLines::captionsBecomeLiteralMenuTexts() {
+void BookmarkLinesTest::captionsBecomeLiteralMenuTexts() {
     QFETCH(QString, caption);
     QFETCH(QString, menuText);
     QCOMPARE(literalMenuText(caption), menuText);
 }
 
-void TestBookmarkLines::deleteListOpensNearItsCommand() {
+void BookmarkLinesTest::deleteListOpensNearItsCommand() {
     QCOMPARE(deleteListPointNearButton(QPoint(100, 50), 70, 30), QPoint(170, 110));
     QCOMPARE(deleteListPointOverText(QPoint(100, 50), QSize(401, 301)), QPoint(300, 200));
 }
 
-QTEST_GUILESS_MAIN(TestBookmarkLines)
+QTEST_GUILESS_MAIN(BookmarkLinesTest)
 #include "tst_bookmarklines.moc"

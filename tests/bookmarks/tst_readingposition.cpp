@@ -28,7 +28,7 @@ QStringList listedBookmarks(QMenu* menu) {
 } // namespace
 
 // The reading position of every book, remembered in its bookmark file across books and runs.
-class TestReadingPosition : public QObject {
+class ReadingPositionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -56,18 +56,18 @@ private:
     std::unique_ptr<MessageBoxRecorder> m_boxes;
 };
 
-void TestReadingPosition::init() {
+void ReadingPositionTest::init() {
     m_reader = std::make_unique<ReaderFixture>(QStringList{kGalva, kMoths, kCinder}, kTextLines,
                                                kWholeLines);
     m_boxes = std::make_unique<MessageBoxRecorder>();
 }
 
-void TestReadingPosition::cleanup() {
+void ReadingPositionTest::cleanup() {
     m_boxes.reset();
     m_reader.reset();
 }
 
-void TestReadingPosition::firstStartLeavingAndReopening_data() {
+void ReadingPositionTest::firstStartLeavingAndReopening_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("reopenedTop");
     QTest::addColumn<int>("savedAgain");
@@ -77,7 +77,7 @@ void TestReadingPosition::firstStartLeavingAndReopening_data() {
     QTest::newRow("within the first page") << 5 << 0 << 0;
 }
 
-void TestReadingPosition::firstStartLeavingAndReopening() {
+void ReadingPositionTest::firstStartLeavingAndReopening() {
     QFETCH(int, position);
     QFETCH(int, reopenedTop);
     QFETCH(int, savedAgain);
@@ -98,7 +98,7 @@ void TestReadingPosition::firstStartLeavingAndReopening() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestReadingPosition::positionLines_data() {
+void ReadingPositionTest::positionLines_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<TextPosition>("caret");
     QTest::addColumn<int>("topLine");
@@ -128,7 +128,7 @@ void TestReadingPosition::positionLines_data() {
         << QStringList{"A"} << QByteArray(";400\r\n7;A\r\n");
 }
 
-void TestReadingPosition::positionLines() {
+void ReadingPositionTest::positionLines() {
     QFETCH(QByteArray, file);
     QFETCH(TextPosition, caret);
     QFETCH(int, topLine);
@@ -149,7 +149,7 @@ void TestReadingPosition::positionLines() {
 
 // An empty file gives empty lines: nothing restored, nothing listed. A bookmark added now first
 // puts the position line, so the bookmark is line 1 and listed.
-void TestReadingPosition::zeroByteFileStaysEmptyUntilAdd() {
+void ReadingPositionTest::zeroByteFileStaysEmptyUntilAdd() {
     m_reader->program.writeFile("galva.bmk", "");
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(m_reader->bookmarks->bookmarkLines().isEmpty());
@@ -177,7 +177,7 @@ void TestReadingPosition::zeroByteFileStaysEmptyUntilAdd() {
 
 // Such a book takes over the position line of the book that was left; a bookmark added at once
 // writes it unchanged, and leaving the book rewrites it with this book's top line.
-void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
+void ReadingPositionTest::bookWithoutFileKeepsLeftPositionLine() {
     m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
@@ -197,7 +197,7 @@ void TestReadingPosition::bookWithoutFileKeepsLeftPositionLine() {
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";250\r\n120;Start\r\n"));
 }
 
-void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine_data() {
+void ReadingPositionTest::bookWithoutFileCarriesOnlyPositionLine_data() {
     QTest::addColumn<QByteArray>("leftFile");
     QTest::addColumn<QStringList>("carried");
     QTest::addColumn<QByteArray>("closedFile");
@@ -211,7 +211,7 @@ void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine_data() {
 }
 
 // A bookmark of the book that was left never reaches the new book's file.
-void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine() {
+void ReadingPositionTest::bookWithoutFileCarriesOnlyPositionLine() {
     QFETCH(QByteArray, leftFile);
     QFETCH(QStringList, carried);
     QFETCH(QByteArray, closedFile);
@@ -228,7 +228,7 @@ void TestReadingPosition::bookWithoutFileCarriesOnlyPositionLine() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestReadingPosition::resetViewKeepsColumn() {
+void ReadingPositionTest::resetViewKeepsColumn() {
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setCaretPosition({500, 3});
     m_reader->bookmarks->resetView();
@@ -236,7 +236,7 @@ void TestReadingPosition::resetViewKeepsColumn() {
     QCOMPARE(m_reader->textView->topLine(), 0);
 }
 
-void TestReadingPosition::closingSavesOnlyWithOpenBook() {
+void ReadingPositionTest::closingSavesOnlyWithOpenBook() {
     QVERIFY(m_reader->window->close());
     QVERIFY(QDir(m_reader->books()).entryList({"*.bmk"}).isEmpty());
 
@@ -248,7 +248,7 @@ void TestReadingPosition::closingSavesOnlyWithOpenBook() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestReadingPosition::failedCloseKeepsWindowOpen() {
+void ReadingPositionTest::failedCloseKeepsWindowOpen() {
     m_reader->program.writeFile("galva.bmk", ";5\r\n");
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(QFile::setPermissions(m_reader->books() + "galva.bmk", QFileDevice::ReadOwner));
@@ -268,14 +268,14 @@ void TestReadingPosition::failedCloseKeepsWindowOpen() {
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";77\r\n"));
 }
 
-void TestReadingPosition::failedSaveStopsOpening_data() {
+void ReadingPositionTest::failedSaveStopsOpening_data() {
     QTest::addColumn<bool>("readOnlyDirectory");
     QTest::newRow("read-only bookmark file") << false;
     QTest::newRow("read-only books directory") << true;
 }
 
 // Nothing of the opening happens: the old book stays open as it was.
-void TestReadingPosition::failedSaveStopsOpening() {
+void ReadingPositionTest::failedSaveStopsOpening() {
     QFETCH(bool, readOnlyDirectory);
     m_reader->program.writeFile("galva.bmk", ";5\r\n");
     QVERIFY(m_reader->open(kGalva));
@@ -295,7 +295,7 @@ void TestReadingPosition::failedSaveStopsOpening() {
     QCOMPARE(QDir(m_reader->books()).entryList({"*.bmk"}), QStringList{"galva.bmk"});
 }
 
-void TestReadingPosition::loadErrorsStopOpening_data() {
+void ReadingPositionTest::loadErrorsStopOpening_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("caretLine");
@@ -310,7 +310,7 @@ void TestReadingPosition::loadErrorsStopOpening_data() {
 
 // Position lines before the bad one have moved the caret. The new text is shown and every menu
 // lists the lines that are left, also those filled before; the opening does not count as done.
-void TestReadingPosition::loadErrorsStopOpening() {
+void ReadingPositionTest::loadErrorsStopOpening() {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     QFETCH(int, caretLine);
@@ -344,7 +344,7 @@ void TestReadingPosition::loadErrorsStopOpening() {
 // The opening stops after the new text is shown, while the lines belong to no book: the file
 // could not be read. Neither adding a bookmark, nor closing, nor opening another book writes them
 // anywhere; galva's file keeps what was saved when it was left.
-void TestReadingPosition::unreadableFileNeverWritesLinesIntoOtherBook() {
+void ReadingPositionTest::unreadableFileNeverWritesLinesIntoOtherBook() {
     m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
     QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
     QVERIFY(m_reader->open(kGalva));
@@ -376,7 +376,7 @@ void TestReadingPosition::unreadableFileNeverWritesLinesIntoOtherBook() {
 }
 
 // Before any book was opened nothing is saved, whatever the current archive has become.
-void TestReadingPosition::failedFirstOpeningWritesNothing() {
+void ReadingPositionTest::failedFirstOpeningWritesNothing() {
     QVERIFY(QFile::remove(m_reader->books() + "lmoth.txt"));
     QVERIFY(!m_reader->open(kMoths));
     QVERIFY(!m_reader->state().bookOpened);
@@ -386,5 +386,5 @@ void TestReadingPosition::failedFirstOpeningWritesNothing() {
     QCOMPARE(m_reader->bookmarks->bookmarkLines(), QStringList{";0"});
 }
 
-QTEST_MAIN(TestReadingPosition)
+QTEST_MAIN(ReadingPositionTest)
 #include "tst_readingposition.moc"

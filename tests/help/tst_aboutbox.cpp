@@ -59,7 +59,7 @@ QPair<int, int> columnsWithColor(const QImage& image, QColor color) {
 } // namespace
 
 // The about box as the user sees it, built for a fixed system description.
-class TestAboutBox : public QObject {
+class AboutBoxTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -93,40 +93,40 @@ private:
     std::unique_ptr<AboutBox> m_box;
 };
 
-void TestAboutBox::init() {
+void AboutBoxTest::init() {
     m_box = std::make_unique<AboutBox>(kTestSystem, nullptr);
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
 }
 
-void TestAboutBox::cleanup() {
+void AboutBoxTest::cleanup() {
     m_box.reset();
 }
 
-void TestAboutBox::texts() {
+void AboutBoxTest::texts() {
     QCOMPARE(m_box->windowTitle(), QStringLiteral("About Brindlow E-Reader"));
     QCOMPARE(m_box->findChild<TitleLabel*>(QStringLiteral("title"))->text(),
              QStringLiteral("Brindlow E-Reader"));
-    QCOMPARE(label(m_box.get(), "notice")->text(), Product::notice);
+    QCOMPARE(label(m_box.get(), "notice")->text(), product::notice);
     QCOMPARE(label(m_box.get(), "description")->text(), QStringLiteral("Freeware"));
     QCOMPARE(label(m_box.get(), "emailCaption")->text(), QStringLiteral("E-Mail:"));
     QCOMPARE(label(m_box.get(), "webCaption")->text(), QStringLiteral("WWW:"));
-    QCOMPARE(label(m_box.get(), "emailLink")->text(), Product::emailAddress);
-    QCOMPARE(label(m_box.get(), "webLink")->text(), Product::webSite);
+    QCOMPARE(label(m_box.get(), "emailLink")->text(), product::emailAddress);
+    QCOMPARE(label(m_box.get(), "webLink")->text(), product::webSite);
     const auto* ok = m_box->findChild<QPushButton*>(QStringLiteral("okButton"));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
     QCOMPARE(m_box->findChildren<QPushButton*>().size(), 1);
 }
 
-void TestAboutBox::noFramesOrSeparators() {
+void AboutBoxTest::noFramesOrSeparators() {
     const QList<QFrame*> frames = m_box->findChildren<QFrame*>();
     QVERIFY(!frames.isEmpty());
     for (const QFrame* frame : frames)
         QCOMPARE(frame->frameShape(), QFrame::NoFrame);
 }
 
-void TestAboutBox::iconIsProgramIcon() {
+void AboutBoxTest::iconIsProgramIcon() {
     QPixmap picture(32, 32);
     picture.fill(QColor(200, 10, 30));
     QWidget window;
@@ -139,7 +139,7 @@ void TestAboutBox::iconIsProgramIcon() {
     QCOMPARE(shown.pixelColor(16, 16), QColor(200, 10, 30));
 }
 
-void TestAboutBox::titleFontAndWidth() {
+void AboutBoxTest::titleFontAndWidth() {
     const auto* title = m_box->findChild<TitleLabel*>(QStringLiteral("title"));
     QCOMPARE(title->font().family(), QStringLiteral("Arial"));
     QCOMPARE(title->font().pixelSize(), 16);
@@ -149,7 +149,7 @@ void TestAboutBox::titleFontAndWidth() {
     QCOMPARE(title->width(), m_box->width());
 }
 
-void TestAboutBox::titleCentredWithHighlight() {
+void AboutBoxTest::titleCentredWithHighlight() {
     const auto* title = m_box->findChild<TitleLabel*>(QStringLiteral("title"));
     const QImage shown = m_box->grab(title->geometry()).toImage();
     const auto [textLeft, textRight] =
@@ -164,7 +164,7 @@ void TestAboutBox::titleCentredWithHighlight() {
     QVERIFY(highlightRight > textRight);
 }
 
-void TestAboutBox::layoutArithmetic_data() {
+void AboutBoxTest::layoutArithmetic_data() {
     QTest::addColumn<int>("noticeHeight");
     QTest::addColumn<int>("descriptionHeight");
     QTest::addColumn<int>("descriptionTop");
@@ -178,7 +178,7 @@ void TestAboutBox::layoutArithmetic_data() {
     QTest::newRow("no notice") << 0 << 0 << 35 << 42 << 56 << 79 << 110;
 }
 
-void TestAboutBox::layoutArithmetic() {
+void AboutBoxTest::layoutArithmetic() {
     QFETCH(int, noticeHeight);
     QFETCH(int, descriptionHeight);
     const AboutLayout layout = aboutLayout(noticeHeight, descriptionHeight);
@@ -189,7 +189,7 @@ void TestAboutBox::layoutArithmetic() {
     QTEST(layout.clientHeight, "clientHeight");
 }
 
-void TestAboutBox::layoutFollowsNoticeAndDescription() {
+void AboutBoxTest::layoutFollowsNoticeAndDescription() {
     const QLabel* notice = label(m_box.get(), "notice");
     const QLabel* description = label(m_box.get(), "description");
     const AboutLayout layout = aboutLayout(notice->height(), description->height());
@@ -216,7 +216,7 @@ void TestAboutBox::layoutFollowsNoticeAndDescription() {
     QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
 }
 
-void TestAboutBox::gradientBandColor_data() {
+void AboutBoxTest::gradientBandColor_data() {
     QTest::addColumn<int>("band");
     QTest::addColumn<QColor>("color");
     QTest::newRow("top band is 16758122") << 0 << QColor(106, 181, 255);
@@ -226,12 +226,12 @@ void TestAboutBox::gradientBandColor_data() {
     QTest::newRow("bottom band is navy") << 254 << QColor(0, 0, 128);
 }
 
-void TestAboutBox::gradientBandColor() {
+void AboutBoxTest::gradientBandColor() {
     QFETCH(int, band);
     QTEST(::gradientBandColor(band), "color");
 }
 
-void TestAboutBox::gradientBandOfRow_data() {
+void AboutBoxTest::gradientBandOfRow_data() {
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("band");
@@ -244,13 +244,13 @@ void TestAboutBox::gradientBandOfRow_data() {
     QTest::newRow("single row") << 0 << 1 << 0;
 }
 
-void TestAboutBox::gradientBandOfRow() {
+void AboutBoxTest::gradientBandOfRow() {
     QFETCH(int, y);
     QFETCH(int, height);
     QTEST(::gradientBandOfRow(y, height), "band");
 }
 
-void TestAboutBox::backgroundGradientPainted() {
+void AboutBoxTest::backgroundGradientPainted() {
     const QImage shown = m_box->grab().toImage();
     QCOMPARE(shown.width(), 260);
     const int rows = shown.height();
@@ -264,18 +264,18 @@ void TestAboutBox::backgroundGradientPainted() {
         QCOMPARE(shown.pixelColor(x, y), ::gradientBandColor(::gradientBandOfRow(y, rows)));
 }
 
-void TestAboutBox::links_data() {
+void AboutBoxTest::links_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("e-mail") << "emailLink" << Product::emailAddress
-                            << "mailto:" + Product::emailAddress +
+    QTest::newRow("e-mail") << "emailLink" << product::emailAddress
+                            << "mailto:" + product::emailAddress +
                                    "?Subject=Brindlow E-Reader&Body=PS: I'm using TestOS 1 (1.2); "
                                    "CPU: 2400MHz.&CC=&BCC=";
-    QTest::newRow("web") << "webLink" << Product::webSite << Product::webSite;
+    QTest::newRow("web") << "webLink" << product::webSite << product::webSite;
 }
 
-void TestAboutBox::links() {
+void AboutBoxTest::links() {
     QFETCH(QString, name);
     QFETCH(QString, address);
     QFETCH(QString, opened);
@@ -304,7 +304,7 @@ void TestAboutBox::links() {
     QCOMPARE(QUrl::fromPercentEncoding(desktop.urls().first().toEncoded()), opened);
 }
 
-void TestAboutBox::releaseOutsideLinkOpensNothing() {
+void AboutBoxTest::releaseOutsideLinkOpensNothing() {
     UrlRecorder desktop;
     auto* link = m_box->findChild<LinkLabel*>(QStringLiteral("webLink"));
     sendEnter(link);
@@ -316,7 +316,7 @@ void TestAboutBox::releaseOutsideLinkOpensNothing() {
     QVERIFY(desktop.urls().isEmpty());
 }
 
-void TestAboutBox::showAboutIsModalAndCentred() {
+void AboutBoxTest::showAboutIsModalAndCentred() {
     m_box.reset();
     ReaderState state;
     HelpCommands commands(state, nullptr);
@@ -342,14 +342,14 @@ void TestAboutBox::showAboutIsModalAndCentred() {
         QVERIFY(!qobject_cast<const AboutBox*>(window));
 }
 
-void TestAboutBox::okPressedByKeys_data() {
+void AboutBoxTest::okPressedByKeys_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
 }
 
-void TestAboutBox::okPressedByKeys() {
+void AboutBoxTest::okPressedByKeys() {
     QFETCH(int, key);
     m_box.reset();
     ReaderState state;
@@ -371,7 +371,7 @@ void TestAboutBox::okPressedByKeys() {
     QCOMPARE(result, int(QDialog::Accepted));
 }
 
-void TestAboutBox::mailLinkDescribesThisSystem() {
+void AboutBoxTest::mailLinkDescribesThisSystem() {
     m_box.reset();
     ReaderState state;
     HelpCommands commands(state, nullptr);
@@ -390,7 +390,7 @@ void TestAboutBox::mailLinkDescribesThisSystem() {
     QVERIFY(QUrl::fromPercentEncoding(desktop.urls().first().toEncoded()).endsWith(body));
 }
 
-void TestAboutBox::focusStartsOnOk() {
+void AboutBoxTest::focusStartsOnOk() {
     auto* ok = m_box->findChild<QPushButton*>(QStringLiteral("okButton"));
     QCOMPARE(m_box->focusWidget(), ok);
     // A click on a link opens it and leaves the focus on the button.
@@ -400,7 +400,7 @@ void TestAboutBox::focusStartsOnOk() {
     QCOMPARE(m_box->focusWidget(), ok);
 }
 
-void TestAboutBox::linksAreReachedByTab_data() {
+void AboutBoxTest::linksAreReachedByTab_data() {
     QTest::addColumn<int>("tabs");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("scheme");
@@ -410,7 +410,7 @@ void TestAboutBox::linksAreReachedByTab_data() {
 }
 
 // Enter on a focused link opens it and leaves the box open; OK is not pressed.
-void TestAboutBox::linksAreReachedByTab() {
+void AboutBoxTest::linksAreReachedByTab() {
     QFETCH(int, tabs);
     QFETCH(QString, scheme);
     UrlRecorder desktop;
@@ -429,19 +429,19 @@ void TestAboutBox::linksAreReachedByTab() {
     QVERIFY(m_box->isVisible());
 }
 
-void TestAboutBox::linksAreLinksToAssistiveTechnology() {
+void AboutBoxTest::linksAreLinksToAssistiveTechnology() {
     UrlRecorder desktop;
     auto* link = m_box->findChild<LinkLabel*>(QStringLiteral("webLink"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
     QCOMPARE(accessible->role(), QAccessible::Link);
-    QCOMPARE(accessible->text(QAccessible::Name), Product::webSite);
+    QCOMPARE(accessible->text(QAccessible::Name), product::webSite);
     QVERIFY(accessible->state().focusable);
     QAccessibleActionInterface* actions = accessible->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(desktop.urls(), QList<QUrl>{QUrl(Product::webSite)});
+    QCOMPARE(desktop.urls(), QList<QUrl>{QUrl(product::webSite)});
 }
 
-QTEST_MAIN(TestAboutBox)
+QTEST_MAIN(AboutBoxTest)
 #include "tst_aboutbox.moc"

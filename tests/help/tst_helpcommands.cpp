@@ -25,7 +25,7 @@ echo "ended" >> "$log"
 } // namespace
 
 // Help, About and More E-Readers as the main window runs them.
-class TestHelpCommands : public QObject {
+class HelpCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<HelpCommands> m_commands;
 };
 
-void TestHelpCommands::init() {
+void HelpCommandsTest::init() {
     m_program = std::make_unique<QTemporaryDir>();
     m_elsewhere = std::make_unique<QTemporaryDir>();
     m_state = ReaderState();
@@ -69,21 +69,21 @@ void TestHelpCommands::init() {
     m_commands = std::make_unique<HelpCommands>(m_state, nullptr);
 }
 
-void TestHelpCommands::cleanup() {
+void HelpCommandsTest::cleanup() {
     m_commands.reset();
     QDir::setCurrent(m_savedCurrent);
     m_elsewhere.reset();
     m_program.reset();
 }
 
-QStringList TestHelpCommands::viewerLog() const {
+QStringList HelpCommandsTest::viewerLog() const {
     QFile log(m_program->filePath(QStringLiteral("viewer.log")));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void TestHelpCommands::helpStartsViewerOnceThenShowsItAgain() {
+void HelpCommandsTest::helpStartsViewerOnceThenShowsItAgain() {
     m_commands->showHelp();
     QVERIFY(viewer()->waitForStarted());
     const qint64 processId = viewer()->processId();
@@ -104,7 +104,7 @@ void TestHelpCommands::helpStartsViewerOnceThenShowsItAgain() {
                           }));
 }
 
-void TestHelpCommands::viewerClosedByUserIsStartedAgain() {
+void HelpCommandsTest::viewerClosedByUserIsStartedAgain() {
     m_commands->showHelp();
     QTRY_COMPARE(viewerLog().size(), 3);
     viewer()->kill();
@@ -119,13 +119,13 @@ void TestHelpCommands::viewerClosedByUserIsStartedAgain() {
     QCOMPARE(log.last(), QStringLiteral("ended"));
 }
 
-void TestHelpCommands::missingHelpFileIsSilent_data() {
+void HelpCommandsTest::missingHelpFileIsSilent_data() {
     QTest::addColumn<bool>("realViewer");
     QTest::newRow("fake viewer") << false;
     QTest::newRow("real viewer") << true;
 }
 
-void TestHelpCommands::missingHelpFileIsSilent() {
+void HelpCommandsTest::missingHelpFileIsSilent() {
     QFETCH(bool, realViewer);
     QVERIFY(QFile::remove(m_state.paths.helpFile));
     if (realViewer)
@@ -140,13 +140,13 @@ void TestHelpCommands::missingHelpFileIsSilent() {
              (QStringList{m_state.paths.helpFile, QStringLiteral("BrindlowE-Reader")}));
 }
 
-void TestHelpCommands::viewerThatCannotStartIsReported_data() {
+void HelpCommandsTest::viewerThatCannotStartIsReported_data() {
     QTest::addColumn<bool>("viewerExists");
     QTest::newRow("viewer missing") << false;
     QTest::newRow("viewer not executable") << true;
 }
 
-void TestHelpCommands::viewerThatCannotStartIsReported() {
+void HelpCommandsTest::viewerThatCannotStartIsReported() {
     QFETCH(bool, viewerExists);
     const QString viewerPath = m_state.paths.helpViewer;
     if (viewerExists)
@@ -159,7 +159,7 @@ void TestHelpCommands::viewerThatCannotStartIsReported() {
     QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
 }
 
-void TestHelpCommands::realViewerRunsUntilReaderEnds() {
+void HelpCommandsTest::realViewerRunsUntilReaderEnds() {
     m_commands->setViewerProgram(QStringLiteral(BRINDLOW_HELP_VIEWER));
     m_commands->showHelp();
     QVERIFY(viewer()->waitForStarted());
@@ -177,7 +177,7 @@ void TestHelpCommands::realViewerRunsUntilReaderEnds() {
     QCOMPARE(exitCode, 0);
 }
 
-void TestHelpCommands::allCommandsWorkBeforeABookIsOpened() {
+void HelpCommandsTest::allCommandsWorkBeforeABookIsOpened() {
     QVERIFY(!m_state.bookOpened);
     QVERIFY(m_state.currentArchive.isEmpty());
     MessageBoxRecorder boxes;
@@ -197,5 +197,5 @@ void TestHelpCommands::allCommandsWorkBeforeABookIsOpened() {
     QVERIFY(boxes.boxes().isEmpty());
 }
 
-QTEST_MAIN(TestHelpCommands)
+QTEST_MAIN(HelpCommandsTest)
 #include "tst_helpcommands.moc"

@@ -13,7 +13,7 @@
 
 // The addresses the reader hands to the desktop: web pages, the e-mail link and what it tells
 // about the system.
-class TestWebLinks : public QObject {
+class WebLinksTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void webUrlGetsHttpWhenNoScheme_data();
@@ -28,7 +28,7 @@ private Q_SLOTS:
     void systemDescriptionComesFromSystem();
 };
 
-void TestWebLinks::webUrlGetsHttpWhenNoScheme_data() {
+void WebLinksTest::webUrlGetsHttpWhenNoScheme_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("opened");
     QTest::newRow("host and path") << "www.example.org/readers.html"
@@ -45,7 +45,7 @@ void TestWebLinks::webUrlGetsHttpWhenNoScheme_data() {
                                            << "http://example.org:8080/a";
 }
 
-void TestWebLinks::webUrlGetsHttpWhenNoScheme() {
+void WebLinksTest::webUrlGetsHttpWhenNoScheme() {
     QFETCH(QString, address);
     QFETCH(QString, opened);
     UrlRecorder browser;
@@ -54,25 +54,25 @@ void TestWebLinks::webUrlGetsHttpWhenNoScheme() {
     QCOMPARE(browser.urls().first().toString(), opened);
 }
 
-void TestWebLinks::moreReadersPageOpensProductAddress() {
+void WebLinksTest::moreReadersPageOpensProductAddress() {
     ReaderState state;
     state.paths = ReaderPaths::portable(QStringLiteral("/nowhere"));
     HelpCommands commands(state, nullptr);
     UrlRecorder browser;
     commands.openMoreReadersPage();
     QCOMPARE(browser.urls().size(), 1);
-    QCOMPARE(browser.urls().first(), webUrl(Product::webAddress));
+    QCOMPARE(browser.urls().first(), webUrl(product::webAddress));
     QVERIFY(browser.urls().first().toString().startsWith(QStringLiteral("http://")));
 }
 
-void TestWebLinks::failedOpenIsNotReported() {
+void WebLinksTest::failedOpenIsNotReported() {
     // Without a browser for the scheme the desktop cannot open the page; the reader stays quiet.
     MessageBoxRecorder boxes;
     openWebAddress(QStringLiteral("gopher://example.org/"));
     QVERIFY(boxes.boxes().isEmpty());
 }
 
-void TestWebLinks::mailUrl_data() {
+void WebLinksTest::mailUrl_data() {
     QTest::addColumn<QString>("systemName");
     QTest::addColumn<QString>("version");
     QTest::addColumn<int>("megahertz");
@@ -101,7 +101,7 @@ void TestWebLinks::mailUrl_data() {
                       "using%20Sys%20%231%20100%25%20(%252);%20CPU:%207MHz.&CC=&BCC=");
 }
 
-void TestWebLinks::mailUrl() {
+void WebLinksTest::mailUrl() {
     QFETCH(QString, systemName);
     QFETCH(QString, version);
     QFETCH(int, megahertz);
@@ -116,7 +116,7 @@ void TestWebLinks::mailUrl() {
     QVERIFY(url.fragment().isEmpty());
 }
 
-void TestWebLinks::cpuMegahertz_data() {
+void WebLinksTest::cpuMegahertz_data() {
     QTest::addColumn<QByteArray>("cpuInfo");
     QTest::addColumn<int>("megahertz");
     const QByteArray x86 = "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Some CPU\n"
@@ -144,7 +144,7 @@ void TestWebLinks::cpuMegahertz_data() {
     QTest::newRow("empty file") << QByteArray() << 0;
 }
 
-void TestWebLinks::cpuMegahertz() {
+void WebLinksTest::cpuMegahertz() {
     QFETCH(QByteArray, cpuInfo);
     QFETCH(int, megahertz);
     QTemporaryDir dir;
@@ -156,12 +156,12 @@ void TestWebLinks::cpuMegahertz() {
     QCOMPARE(::cpuMegahertz(path), megahertz);
 }
 
-void TestWebLinks::cpuMegahertzOfMissingFileIsZero() {
+void WebLinksTest::cpuMegahertzOfMissingFileIsZero() {
     QTemporaryDir dir;
     QCOMPARE(::cpuMegahertz(dir.filePath(QStringLiteral("absent"))), 0);
 }
 
-void TestWebLinks::systemDescriptionComesFromSystem() {
+void WebLinksTest::systemDescriptionComesFromSystem() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cpuinfo"));
     QFile file(path);
@@ -174,5 +174,5 @@ void TestWebLinks::systemDescriptionComesFromSystem() {
     QCOMPARE(system.cpuMegahertz, 1235);
 }
 
-QTEST_MAIN(TestWebLinks)
+QTEST_MAIN(WebLinksTest)
 #include "tst_weblinks.moc"

@@ -42,7 +42,7 @@ QStringList internalLinkTargets(const QTextDocument* document) {
 } // namespace
 
 // The help viewer's window and the requests it reads from the reader.
-class TestHelpViewer : public QObject {
+class HelpViewerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestHelpViewer::init() {
+void HelpViewerTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_helpFile = m_dir->filePath(QStringLiteral("brindlow.hlp"));
     QFile file(m_helpFile);
@@ -67,7 +67,7 @@ void TestHelpViewer::init() {
     file.write(longHelpText());
 }
 
-void TestHelpViewer::opensAtTopic_data() {
+void HelpViewerTest::opensAtTopic_data() {
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("heading");
     QTest::newRow("topic at the top") << "top"
@@ -76,7 +76,7 @@ void TestHelpViewer::opensAtTopic_data() {
                                     << "Far";
 }
 
-void TestHelpViewer::opensAtTopic() {
+void HelpViewerTest::opensAtTopic() {
     QFETCH(QString, topic);
     QFETCH(QString, heading);
     HelpViewerWindow viewer;
@@ -86,7 +86,7 @@ void TestHelpViewer::opensAtTopic() {
     QCOMPARE(viewer.statusBar()->currentMessage(), QString());
 }
 
-void TestHelpViewer::missingFileIsSaid() {
+void HelpViewerTest::missingFileIsSaid() {
     HelpViewerWindow viewer;
     const QString missing = m_dir->filePath(QStringLiteral("absent.hlp"));
     viewer.openHelp(missing, QStringLiteral("top"));
@@ -96,7 +96,7 @@ void TestHelpViewer::missingFileIsSaid() {
     QVERIFY(viewer.browser()->toPlainText().isEmpty());
 }
 
-void TestHelpViewer::missingTopicIsSaid() {
+void HelpViewerTest::missingTopicIsSaid() {
     HelpViewerWindow viewer;
     viewer.openHelp(m_helpFile, QStringLiteral("nowhere"));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
@@ -106,7 +106,7 @@ void TestHelpViewer::missingTopicIsSaid() {
     QCOMPARE(topLineText(viewer.browser()), QStringLiteral("Top"));
 }
 
-void TestHelpViewer::showTopicBringsWindowBackAtTopic() {
+void HelpViewerTest::showTopicBringsWindowBackAtTopic() {
     HelpViewerWindow viewer;
     viewer.openHelp(m_helpFile, QStringLiteral("top"));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
@@ -118,7 +118,7 @@ void TestHelpViewer::showTopicBringsWindowBackAtTopic() {
     QTRY_COMPARE(topLineText(viewer.browser()), QStringLiteral("Far"));
 }
 
-void TestHelpViewer::bundledHelpFileHasItsTopics() {
+void HelpViewerTest::bundledHelpFileHasItsTopics() {
     HelpViewerWindow viewer;
     viewer.openHelp(QStringLiteral(BRINDLOW_HELP_FILE), QStringLiteral("BrindlowE-Reader"));
     QCOMPARE(viewer.statusBar()->currentMessage(), QString());
@@ -131,7 +131,7 @@ void TestHelpViewer::bundledHelpFileHasItsTopics() {
     }
 }
 
-void TestHelpViewer::requestsAreReadLineByLine() {
+void HelpViewerTest::requestsAreReadLineByLine() {
     int pipeEnds[2];
     QCOMPARE(::pipe(pipeEnds), 0);
     RequestReader reader(pipeEnds[0]);
@@ -156,5 +156,5 @@ void TestHelpViewer::requestsAreReadLineByLine() {
     ::close(pipeEnds[0]);
 }
 
-QTEST_MAIN(TestHelpViewer)
+QTEST_MAIN(HelpViewerTest)
 #include "tst_helpviewer.moc"

@@ -13,13 +13,13 @@
 #include <QMenu>
 #include <QTest>
 
-class InstalledSession : public QObject {
+class InstalledSessionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void openBookmarkRecolourAndClose();
 };
 
-void InstalledSession::openBookmarkRecolourAndClose() {
+void InstalledSessionTest::openBookmarkRecolourAndClose() {
     MessageBoxRecorder boxes;
     const std::unique_ptr<MainWindow> window = startReader(QCoreApplication::applicationDirPath());
     const QString prefix = QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
@@ -48,5 +48,5 @@ void InstalledSession::openBookmarkRecolourAndClose() {
     QCOMPARE(boxes.texts(), QStringList());
 }
 
-QTEST_MAIN(InstalledSession)
+QTEST_MAIN(InstalledSessionTest)
 #include "installed_session.moc"

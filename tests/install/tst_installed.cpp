@@ -61,7 +61,7 @@ Ran run(const QString& program, const QStringList& arguments) {
 
 } // namespace
 
-class TestInstalled : public QObject {
+class InstalledTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -81,7 +81,7 @@ private:
     QString m_prefix;
 };
 
-void TestInstalled::initTestCase() {
+void InstalledTest::initTestCase() {
     QVERIFY(m_root.isValid());
     // Open to the unprivileged user, who must reach the prefix and its own home below it.
     QVERIFY(QFile::setPermissions(
@@ -96,20 +96,20 @@ void TestInstalled::initTestCase() {
     lockPrefix(true);
 }
 
-void TestInstalled::cleanupTestCase() {
+void InstalledTest::cleanupTestCase() {
     lockPrefix(false);
 }
 
 // Root owns the prefix, so it is already out of the unprivileged user's reach; anyone else takes
 // the write bits away.
-void TestInstalled::lockPrefix(bool locked) const {
+void InstalledTest::lockPrefix(bool locked) const {
     if (isRoot() || m_prefix.isEmpty())
         return;
     const QString mode = locked ? QStringLiteral("a-w") : QStringLiteral("u+w");
     QCOMPARE(run(QStringLiteral("chmod"), {"-R", mode, m_prefix}).exitCode, 0);
 }
 
-void TestInstalled::installedFiles_data() {
+void InstalledTest::installedFiles_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("executable");
     QTest::newRow("reader") << "bin/brindlow" << true;
@@ -129,7 +129,7 @@ void TestInstalled::installedFiles_data() {
     QTest::newRow("manual page") << "share/man/man1/brindlow.1.gz" << false;
 }
 
-void TestInstalled::installedFiles() {
+void InstalledTest::installedFiles() {
     QFETCH(QString, path);
     QFETCH(bool, executable);
     const QFileInfo info(prefixed(path));
@@ -139,7 +139,7 @@ void TestInstalled::installedFiles() {
     QVERIFY(info.permissions().testFlag(QFile::ReadOther));
 }
 
-void TestInstalled::iconsAtTheirSizes() {
+void InstalledTest::iconsAtTheirSizes() {
     const QString theme = prefixed(QStringLiteral("share/icons/hicolor/"));
     QVERIFY(QFileInfo(theme + "scalable/apps/brindlow.svg").isFile());
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
@@ -149,7 +149,7 @@ void TestInstalled::iconsAtTheirSizes() {
     }
 }
 
-void TestInstalled::desktopEntryAndMetainfoAreValid_data() {
+void InstalledTest::desktopEntryAndMetainfoAreValid_data() {
     QTest::addColumn<QString>("validator");
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("desktop entry")
@@ -161,7 +161,7 @@ void TestInstalled::desktopEntryAndMetainfoAreValid_data() {
                                      prefixed("share/metainfo/" + kAppId + ".metainfo.xml")};
 }
 
-void TestInstalled::desktopEntryAndMetainfoAreValid() {
+void InstalledTest::desktopEntryAndMetainfoAreValid() {
     QFETCH(QString, validator);
     QFETCH(QStringList, arguments);
     const QString program = QStandardPaths::findExecutable(validator);
@@ -171,7 +171,7 @@ void TestInstalled::desktopEntryAndMetainfoAreValid() {
     QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
 }
 
-void TestInstalled::sessionKeepsUserFilesInXdgDirectories() {
+void InstalledTest::sessionKeepsUserFilesInXdgDirectories() {
     const QString home = m_root.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home + "/runtime"));
     QVERIFY(QFile::setPermissions(home + "/runtime",
@@ -225,5 +225,5 @@ void TestInstalled::sessionKeepsUserFilesInXdgDirectories() {
     }
 }
 
-QTEST_MAIN(TestInstalled)
+QTEST_MAIN(InstalledTest)
 #include "tst_installed.moc"

@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(ArchiveStatus)
 using ArchiveMaker = std::function<void(const QString&)>;
 Q_DECLARE_METATYPE(ArchiveMaker)
 
-class TestBookArchive : public QObject {
+class BookArchiveTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void extractsFirstMember_data();
@@ -34,7 +34,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestBookArchive::extractsFirstMember_data() {
+void BookArchiveTest::extractsFirstMember_data() {
     QTest::addColumn<QList<ZipMember>>("members");
     QTest::addColumn<QByteArray>("comment");
     QTest::addColumn<QByteArray>("text");
@@ -64,7 +64,7 @@ void TestBookArchive::extractsFirstMember_data() {
         << QList<ZipMember>{{"book.txt", kText, M::Deflated}} << QByteArray(0xFFFF, 'c') << kText;
 }
 
-void TestBookArchive::extractsFirstMember() {
+void BookArchiveTest::extractsFirstMember() {
     QFETCH(QList<ZipMember>, members);
     QFETCH(QByteArray, comment);
     QFETCH(QByteArray, text);
@@ -79,7 +79,7 @@ void TestBookArchive::extractsFirstMember() {
 
 // A real book may pack far better than 100 : 1 when it repeats itself; above 64 MiB it opens like
 // any other.
-void TestBookArchive::extractsHighlyCompressedLargeBook() {
+void BookArchiveTest::extractsHighlyCompressedLargeBook() {
     const QByteArray line = QByteArray(70, '-') + "\r\n";
     const QByteArray text = line.repeated((qsizetype{64} << 20) / line.size() + 1);
     QVERIFY(text.size() > (qsizetype{64} << 20));
@@ -146,7 +146,7 @@ QString raisedOpening(FirstMember& member, const QString& archive) {
 
 } // namespace
 
-void TestBookArchive::failures_data() {
+void BookArchiveTest::failures_data() {
     QTest::addColumn<ArchiveMaker>("make");
     QTest::addColumn<ArchiveStatus>("status");
     QTest::addColumn<QString>("message");
@@ -189,7 +189,7 @@ void TestBookArchive::failures_data() {
                                   << "";
 }
 
-void TestBookArchive::failures() {
+void BookArchiveTest::failures() {
     QFETCH(ArchiveMaker, make);
     QFETCH(ArchiveStatus, status);
     QFETCH(QString, message);
@@ -203,5 +203,5 @@ void TestBookArchive::failures() {
              message.contains(QLatin1String("%1")) ? message.arg(archive) : message);
 }
 
-QTEST_MAIN(TestBookArchive)
+QTEST_MAIN(BookArchiveTest)
 #include "tst_bookarchive.moc"

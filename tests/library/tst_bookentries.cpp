@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestBookEntries : public QObject {
+class BookEntriesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -19,7 +19,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestBookEntries::initTestCase() {
+void BookEntriesTest::initTestCase() {
     m_books = m_dir.path() + QStringLiteral("/books/");
     QDir().mkpath(m_books);
     for (const char* name : {"galva.zip", "lmoth.zip", "GALVA.ZIP", "other.zip"}) {
@@ -29,7 +29,7 @@ void TestBookEntries::initTestCase() {
     QDir().mkpath(m_books + QStringLiteral("cindr.zip"));
 }
 
-void TestBookEntries::captions_data() {
+void BookEntriesTest::captions_data() {
     QTest::addColumn<QStringList>("filesList");
     QTest::addColumn<QStringList>("captions");
     const QString galva = QStringLiteral("LETTERS FROM GALVADOR");
@@ -49,13 +49,13 @@ void TestBookEntries::captions_data() {
     QTest::newRow("empty list") << QStringList{} << QStringList{};
 }
 
-void TestBookEntries::captions() {
+void BookEntriesTest::captions() {
     QFETCH(QStringList, filesList);
     QFETCH(QStringList, captions);
     QCOMPARE(bookEntryCaptions(filesList, m_books), captions);
 }
 
-void TestBookEntries::catalogLookups() {
+void BookEntriesTest::catalogLookups() {
     const CatalogRow* row = findBookByTitle(QStringLiteral("ORCHARD GATE, NIGHTFALL"));
     QVERIFY(row);
     QCOMPARE(row->archiveName, QStringLiteral("orcnig.zip"));
@@ -65,5 +65,5 @@ void TestBookEntries::catalogLookups() {
     QVERIFY(!findBookByTitle(QString()));
 }
 
-QTEST_GUILESS_MAIN(TestBookEntries)
+QTEST_GUILESS_MAIN(BookEntriesTest)
 #include "tst_bookentries.moc"

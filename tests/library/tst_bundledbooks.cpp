@@ -5,7 +5,7 @@
 #include <QTest>
 
 // The six books that ship with the reader, checked in their sources.
-class TestBundledBooks : public QObject {
+class BundledBooksTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void filesListNamesCatalogBooks();
@@ -21,20 +21,20 @@ QString sourcePath(const QString& relative) {
 
 } // namespace
 
-void TestBundledBooks::filesListNamesCatalogBooks() {
+void BundledBooksTest::filesListNamesCatalogBooks() {
     const QStringList files = loadTextLines(sourcePath(QStringLiteral("files.txt")));
     QCOMPARE(files.size(), 6);
     for (const QString& name : files)
         QVERIFY2(findBookByArchiveName(name), qPrintable(name));
 }
 
-void TestBundledBooks::book_data() {
+void BundledBooksTest::book_data() {
     QTest::addColumn<QString>("base");
     for (const char* base : {"lmoth", "galva", "cindr", "orcsum", "orcwin", "orcnig"})
         QTest::newRow(base) << QString::fromLatin1(base);
 }
 
-void TestBundledBooks::book() {
+void BundledBooksTest::book() {
     QFETCH(QString, base);
     const QStringList text = loadTextLines(sourcePath(QStringLiteral("text/%1.txt").arg(base)));
     const QStringList contents =
@@ -57,5 +57,5 @@ void TestBundledBooks::book() {
         QVERIFY2(all.contains(c), qPrintable(QString(c)));
 }
 
-QTEST_GUILESS_MAIN(TestBundledBooks)
+QTEST_GUILESS_MAIN(BundledBooksTest)
 #include "tst_bundledbooks.moc"

@@ -26,7 +26,7 @@ QStringList nodeTexts(const QTreeWidget& tree) {
 } // namespace
 
 // The contents file fills the chapter tree; choosing a chapter centres its line in the text.
-class TestChapters : public QObject {
+class ChaptersTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<MessageBoxRecorder> m_boxes;
 };
 
-void TestChapters::init() {
+void ChaptersTest::init() {
     m_program = std::make_unique<ProgramDirectory>();
     m_state = ReaderState{};
     m_state.paths = ReaderPaths::portable(m_program->path());
@@ -81,23 +81,23 @@ void TestChapters::init() {
     m_boxes = std::make_unique<MessageBoxRecorder>();
 }
 
-void TestChapters::cleanup() {
+void ChaptersTest::cleanup() {
     m_boxes.reset();
     m_chapters.reset();
     m_window.reset();
     m_program.reset();
 }
 
-void TestChapters::fill(const QByteArray& contents) {
+void ChaptersTest::fill(const QByteArray& contents) {
     m_program->writeFile(QStringLiteral("galva.txt"), contents);
     m_chapters->fillChapters();
 }
 
-QRect TestChapters::nodeRect(int index) const {
+QRect ChaptersTest::nodeRect(int index) const {
     return m_tree->visualItemRect(m_tree->topLevelItem(index));
 }
 
-void TestChapters::splitsContentsLines_data() {
+void ChaptersTest::splitsContentsLines_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("numberText");
@@ -128,7 +128,7 @@ void TestChapters::splitsContentsLines_data() {
     QTest::newRow("number after a long title") << longest + "UV&x1F" << longest << "x1F";
 }
 
-void TestChapters::splitsContentsLines() {
+void ChaptersTest::splitsContentsLines() {
     QFETCH(QString, line);
     QFETCH(QString, title);
     QFETCH(QString, numberText);
@@ -136,7 +136,7 @@ void TestChapters::splitsContentsLines() {
     QCOMPARE(chapterNumberText(line), numberText);
 }
 
-void TestChapters::choosingChapterJumps_data() {
+void ChaptersTest::choosingChapterJumps_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("node");
     QTest::addColumn<int>("caretLine");
@@ -165,7 +165,7 @@ void TestChapters::choosingChapterJumps_data() {
 }
 
 // A chapter is chosen by clicking its node; an error leaves the view where it was.
-void TestChapters::choosingChapterJumps() {
+void ChaptersTest::choosingChapterJumps() {
     QFETCH(QByteArray, line);
     QFETCH(QString, node);
     QFETCH(int, caretLine);
@@ -189,7 +189,7 @@ void TestChapters::choosingChapterJumps() {
     }
 }
 
-void TestChapters::fillReplacesTreeAndSelectsNothing() {
+void ChaptersTest::fillReplacesTreeAndSelectsNothing() {
     fill("One&10\r\nTwo&20\nThree&30\r");
     QCOMPARE(nodeTexts(*m_tree), (QStringList{"One", "Two", "Three"}));
     QCOMPARE(m_chapters->chapterLines(), (QStringList{"One&10", "Two&20", "Three&30"}));
@@ -207,13 +207,13 @@ void TestChapters::fillReplacesTreeAndSelectsNothing() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestChapters::emptyContentsFileGivesNoNodes() {
+void ChaptersTest::emptyContentsFileGivesNoNodes() {
     fill("");
     QCOMPARE(m_tree->topLevelItemCount(), 0);
     QVERIFY(m_chapters->chapterLines().isEmpty());
 }
 
-void TestChapters::missingContentsFileEmptiesTree_data() {
+void ChaptersTest::missingContentsFileEmptiesTree_data() {
     QTest::addColumn<QString>("archive");
     QTest::addColumn<QString>("contentsFile");
     QTest::newRow("catalog book") << "cindr.zip"
@@ -226,7 +226,7 @@ void TestChapters::missingContentsFileEmptiesTree_data() {
                                                      << "a.txt";
 }
 
-void TestChapters::missingContentsFileEmptiesTree() {
+void ChaptersTest::missingContentsFileEmptiesTree() {
     QFETCH(QString, archive);
     QFETCH(QString, contentsFile);
     fill("One&10\r\n");
@@ -242,7 +242,7 @@ void TestChapters::missingContentsFileEmptiesTree() {
     QVERIFY(m_chapters->chapterLines().isEmpty());
 }
 
-void TestChapters::clickInTreeCentresSelectedChapter_data() {
+void ChaptersTest::clickInTreeCentresSelectedChapter_data() {
     QTest::addColumn<bool>("onNode");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<int>("topLine");
@@ -252,7 +252,7 @@ void TestChapters::clickInTreeCentresSelectedChapter_data() {
     QTest::newRow("right click below the nodes") << false << Qt::RightButton << 600;
 }
 
-void TestChapters::clickInTreeCentresSelectedChapter() {
+void ChaptersTest::clickInTreeCentresSelectedChapter() {
     QFETCH(bool, onNode);
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, topLine);
@@ -267,7 +267,7 @@ void TestChapters::clickInTreeCentresSelectedChapter() {
     QCOMPARE(m_view->caretPosition(), (TextPosition{100, 0}));
 }
 
-void TestChapters::arrowKeysJumpAtEachStep() {
+void ChaptersTest::arrowKeysJumpAtEachStep() {
     fill("One&100\r\nTwo&200\r\nThree&300\r\n");
     m_tree->setFocus();
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
@@ -282,7 +282,7 @@ void TestChapters::arrowKeysJumpAtEachStep() {
 }
 
 // Gaining the focus gives the tree a current node without selecting it: the text stays put.
-void TestChapters::focusAloneDoesNotJump() {
+void ChaptersTest::focusAloneDoesNotJump() {
     fill("One&100\r\nTwo&200\r\n");
     m_view->setFocus();
     m_view->setCaretPosition({500, 2});
@@ -295,7 +295,7 @@ void TestChapters::focusAloneDoesNotJump() {
     QCOMPARE(m_view->topLine(), top);
 }
 
-void TestChapters::indexWithoutLineDoesNothing() {
+void ChaptersTest::indexWithoutLineDoesNothing() {
     fill("One&100\r\n");
     m_view->setCaretPosition({500, 2});
     m_chapters->jumpToChapter(1);
@@ -306,7 +306,7 @@ void TestChapters::indexWithoutLineDoesNothing() {
 }
 
 // A contents line of millions of characters neither stalls the tree nor loses its number.
-void TestChapters::hugeTitleIsCutAndJumps() {
+void ChaptersTest::hugeTitleIsCutAndJumps() {
     fill(QByteArray(20'000'000, 'T') + "&400\r\nNext&10\r\n");
     QCOMPARE(nodeTexts(*m_tree), (QStringList{QString(kLongestChapterTitle, QLatin1Char('T')),
                                               QStringLiteral("Next")}));
@@ -314,5 +314,5 @@ void TestChapters::hugeTitleIsCutAndJumps() {
     QCOMPARE(m_view->caretPosition().line, 400);
 }
 
-QTEST_MAIN(TestChapters)
+QTEST_MAIN(ChaptersTest)
 #include "tst_chapters.moc"

@@ -64,7 +64,7 @@ private:
 
 } // namespace
 
-class TestFailedWrites : public QObject {
+class FailedWritesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase_data();
@@ -94,13 +94,13 @@ private:
     QStringList m_filesBefore;
 };
 
-void TestFailedWrites::initTestCase_data() {
+void FailedWritesTest::initTestCase_data() {
     QTest::addColumn<bool>("fullDisk");
     QTest::newRow("file-size limit") << false;
     QTest::newRow("full disk") << true;
 }
 
-void TestFailedWrites::init() {
+void FailedWritesTest::init() {
     QFETCH_GLOBAL(bool, fullDisk);
     m_program = std::make_unique<ProgramDirectory>();
     if (fullDisk) {
@@ -130,7 +130,7 @@ void TestFailedWrites::init() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
-void TestFailedWrites::cleanup() {
+void FailedWritesTest::cleanup() {
     writesWork();
     m_window.reset();
     m_boxes.reset();
@@ -138,20 +138,20 @@ void TestFailedWrites::cleanup() {
     m_program.reset();
 }
 
-void TestFailedWrites::writesFail() {
+void FailedWritesTest::writesFail() {
     if (m_disk)
         m_disk->fill();
     else
         m_limit.emplace(kFileSizeLimit);
 }
 
-void TestFailedWrites::writesWork() {
+void FailedWritesTest::writesWork() {
     if (m_disk)
         m_disk->free();
     m_limit.reset();
 }
 
-void TestFailedWrites::verifyFilesUntouched() {
+void FailedWritesTest::verifyFilesUntouched() {
     QCOMPARE(testFileBytes(bookmarkFile()), kBookmarks);
     QCOMPARE(testFileBytes(settingsFile()), kSettings);
     QCOMPARE(QDir(m_program->books()).entryList(QDir::Files | QDir::Hidden) +
@@ -160,7 +160,7 @@ void TestFailedWrites::verifyFilesUntouched() {
 }
 
 // The bookmark is neither listed nor kept in the lines; adding it once writes work succeeds.
-void TestFailedWrites::addedBookmarkIsTakenBack() {
+void FailedWritesTest::addedBookmarkIsTakenBack() {
     DialogDriver driver;
     for (int attempt = 0; attempt < 2; ++attempt) {
         driver.answer<InputBox>([](InputBox* box) {
@@ -183,7 +183,7 @@ void TestFailedWrites::addedBookmarkIsTakenBack() {
 }
 
 // Each attempt reports and keeps the window open; once writes work, closing saves the position.
-void TestFailedWrites::closeIsAbandoned() {
+void FailedWritesTest::closeIsAbandoned() {
     child<TextView>("textView")->setTopLine(40);
     writesFail();
     QVERIFY(!m_window->close());
@@ -199,7 +199,7 @@ void TestFailedWrites::closeIsAbandoned() {
 }
 
 // The first write of the command fails: the font, the colours and the marks stored stay.
-void TestFailedWrites::colourChangeKeepsSettings() {
+void FailedWritesTest::colourChangeKeepsSettings() {
     DialogDriver driver;
     driver.answer<QColorDialog>([](QColorDialog* dialog) {
         dialog->setCurrentColor(Qt::red);
@@ -213,5 +213,5 @@ void TestFailedWrites::colourChangeKeepsSettings() {
     verifyFilesUntouched();
 }
 
-QTEST_MAIN(TestFailedWrites)
+QTEST_MAIN(FailedWritesTest)
 #include "tst_failedwrites.moc"

@@ -29,7 +29,7 @@ QStringList captionsOf(const QMenu* menu) {
 } // namespace
 
 // The main window as it is built, before any book is opened.
-class TestMainWindow : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -76,17 +76,17 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-void TestMainWindow::init() {
+void MainWindowTest::init() {
     m_program = std::make_unique<ProgramDirectory>();
     m_window = startedOnEmptyShelf(*m_program);
 }
 
-void TestMainWindow::cleanup() {
+void MainWindowTest::cleanup() {
     m_window.reset();
     m_program.reset();
 }
 
-void TestMainWindow::chapterTreeTextStaysBlackUnderADarkPalette() {
+void MainWindowTest::chapterTreeTextStaysBlackUnderADarkPalette() {
     const QPalette systemPalette = QApplication::palette();
     QPalette dark = systemPalette;
     dark.setColor(QPalette::Base, Qt::black);
@@ -102,7 +102,7 @@ void TestMainWindow::chapterTreeTextStaysBlackUnderADarkPalette() {
     }
 }
 
-void TestMainWindow::menuBar() {
+void MainWindowTest::menuBar() {
     QStringList captions;
     for (const QAction* menu : m_window->menuBar()->actions())
         captions.append(menu->text());
@@ -110,7 +110,7 @@ void TestMainWindow::menuBar() {
                                     "&HELP"}));
 }
 
-void TestMainWindow::menuEntries_data() {
+void MainWindowTest::menuEntries_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("FILE") << 0 << QStringList{"&Print..", "-", "E&xit"};
@@ -123,13 +123,13 @@ void TestMainWindow::menuEntries_data() {
     QTest::newRow("HELP") << 6 << QStringList{"&Help", "&About", "&More E-Readers"};
 }
 
-void TestMainWindow::menuEntries() {
+void MainWindowTest::menuEntries() {
     QFETCH(int, index);
     QFETCH(QStringList, entries);
     QCOMPARE(captionsOf(m_window->menuBar()->actions().at(index)->menu()), entries);
 }
 
-void TestMainWindow::shortcuts() {
+void MainWindowTest::shortcuts() {
     const auto shortcutOf = [this](const char* name) {
         return m_window->findChild<QAction*>(QLatin1String(name))->shortcut();
     };
@@ -140,7 +140,7 @@ void TestMainWindow::shortcuts() {
     QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("exitEntry"))->icon().isNull());
 }
 
-void TestMainWindow::popupMenus() {
+void MainWindowTest::popupMenus() {
     QCOMPARE(captionsOf(menu("textContextMenu")),
              (QStringList{"&Copy", "-", "&Add  bookmark", "&Delete  bookmark", "-"}));
     QCOMPARE(captionsOf(menu("colorsMenu")), (QStringList{"&Contents", "&Text"}));
@@ -149,7 +149,7 @@ void TestMainWindow::popupMenus() {
     QVERIFY(menu("booksButtonMenu")->isEmpty());
 }
 
-void TestMainWindow::toolbarButtons_data() {
+void MainWindowTest::toolbarButtons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("tooltip");
@@ -170,7 +170,7 @@ void TestMainWindow::toolbarButtons_data() {
     }
 }
 
-void TestMainWindow::toolbarButtons() {
+void MainWindowTest::toolbarButtons() {
     QFETCH(QString, name);
     QFETCH(int, x);
     QFETCH(QString, tooltip);
@@ -186,7 +186,7 @@ void TestMainWindow::toolbarButtons() {
     QCOMPARE(accessible->text(QAccessible::Name), tooltip);
 }
 
-TextView* TestMainWindow::showWithFocusInText() {
+TextView* MainWindowTest::showWithFocusInText() {
     m_window->show();
     if (!QTest::qWaitForWindowActive(m_window.get()))
         return nullptr;
@@ -196,7 +196,7 @@ TextView* TestMainWindow::showWithFocusInText() {
     return text->hasFocus() ? text : nullptr;
 }
 
-void TestMainWindow::chapterTreeAndTextAreNamed() {
+void MainWindowTest::chapterTreeAndTextAreNamed() {
     auto* tree = m_window->findChild<QWidget*>(QStringLiteral("chapterTree"));
     auto* text = m_window->findChild<TextView*>(QStringLiteral("textView"));
     QCOMPARE(QAccessible::queryAccessibleInterface(tree)->text(QAccessible::Name),
@@ -209,7 +209,7 @@ void TestMainWindow::chapterTreeAndTextAreNamed() {
              QStringLiteral("Galva"));
 }
 
-void TestMainWindow::ctrlTabBringsTheKeyboardToTheToolbar() {
+void MainWindowTest::ctrlTabBringsTheKeyboardToTheToolbar() {
     TextView* text = showWithFocusInText();
     QVERIFY(text);
     QList<QToolButton*> pressable;
@@ -234,14 +234,14 @@ void TestMainWindow::ctrlTabBringsTheKeyboardToTheToolbar() {
     QCOMPARE(QApplication::focusWidget(), text);
 }
 
-void TestMainWindow::keysPressAToolbarButton_data() {
+void MainWindowTest::keysPressAToolbarButton_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("Enter") << Qt::Key_Return;
     QTest::newRow("keypad Enter") << Qt::Key_Enter;
     QTest::newRow("Space") << Qt::Key_Space;
 }
 
-void TestMainWindow::keysPressAToolbarButton() {
+void MainWindowTest::keysPressAToolbarButton() {
     TextView* text = showWithFocusInText();
     QVERIFY(text);
     QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
@@ -255,7 +255,7 @@ void TestMainWindow::keysPressAToolbarButton() {
 
 // Tab runs between the chapter tree and the text view only, and a click on a toolbar button
 // leaves the focus where it was.
-void TestMainWindow::tabLeavesTheToolbarOut() {
+void MainWindowTest::tabLeavesTheToolbarOut() {
     TextView* text = showWithFocusInText();
     QVERIFY(text);
     auto* tree = m_window->findChild<QWidget*>(QStringLiteral("chapterTree"));
@@ -270,7 +270,7 @@ void TestMainWindow::tabLeavesTheToolbarOut() {
     QCOMPARE(QApplication::focusWidget(), text);
 }
 
-void TestMainWindow::windowStartsMaximizedWithEmptyCaption() {
+void MainWindowTest::windowStartsMaximizedWithEmptyCaption() {
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);
     QCOMPARE(m_window->windowTitle(), QString());
     QCOMPARE(m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"))->position(), 132);
@@ -281,7 +281,7 @@ void TestMainWindow::windowStartsMaximizedWithEmptyCaption() {
     QVERIFY(!m_window->state().bookOpened);
 }
 
-void TestMainWindow::restoredWindowIsCentredWithItsFrame() {
+void MainWindowTest::restoredWindowIsCentredWithItsFrame() {
     m_window->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     const QRect expected(QPoint(), QSize(696, 517));
@@ -289,7 +289,7 @@ void TestMainWindow::restoredWindowIsCentredWithItsFrame() {
     QTRY_COMPARE(m_window->frameGeometry(), expected.translated(centre - expected.center()));
 }
 
-void TestMainWindow::clickLeavesCheckMarksToCommands_data() {
+void MainWindowTest::clickLeavesCheckMarksToCommands_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("checkedAfter");
     // With their marks set, the default font and colours are already in use: nothing to do.
@@ -300,7 +300,7 @@ void TestMainWindow::clickLeavesCheckMarksToCommands_data() {
 }
 
 // A click on a check-marked entry runs its command; the mark itself is the command's to change.
-void TestMainWindow::clickLeavesCheckMarksToCommands() {
+void MainWindowTest::clickLeavesCheckMarksToCommands() {
     QFETCH(QString, name);
     QFETCH(bool, checkedAfter);
     m_window->show();
@@ -321,7 +321,7 @@ void TestMainWindow::clickLeavesCheckMarksToCommands() {
                  checkedAfter);
 }
 
-void TestMainWindow::controlsOpenTheirDialogs_data() {
+void MainWindowTest::controlsOpenTheirDialogs_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("dialogTitle");
     QTest::newRow("font button") << "fontButton"
@@ -333,7 +333,7 @@ void TestMainWindow::controlsOpenTheirDialogs_data() {
 }
 
 // Each control reaches its command: the dialog the command opens is found and closed.
-void TestMainWindow::controlsOpenTheirDialogs() {
+void MainWindowTest::controlsOpenTheirDialogs() {
     QFETCH(QString, control);
     QFETCH(QString, dialogTitle);
     m_window->show();
@@ -353,7 +353,7 @@ void TestMainWindow::controlsOpenTheirDialogs() {
     QCOMPARE(shownTitle, dialogTitle);
 }
 
-void TestMainWindow::colorsButtonOpensColorsMenu() {
+void MainWindowTest::colorsButtonOpensColorsMenu() {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->findChild<QToolButton*>(QStringLiteral("colorsButton"))->click();
@@ -361,7 +361,7 @@ void TestMainWindow::colorsButtonOpensColorsMenu() {
     menu("colorsMenu")->close();
 }
 
-void TestMainWindow::popupPoint_data() {
+void MainWindowTest::popupPoint_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QPoint>("point");
     QTest::newRow("restored and moved") << QRect(100, 50, 696, 517) << QPoint(274, 179);
@@ -370,13 +370,13 @@ void TestMainWindow::popupPoint_data() {
     QTest::newRow("left of the screen") << QRect(-100, -40, 697, 519) << QPoint(74, 89);
 }
 
-void TestMainWindow::popupPoint() {
+void MainWindowTest::popupPoint() {
     QFETCH(QRect, frame);
     QFETCH(QPoint, point);
     QCOMPARE(booksPopupPoint(frame), point);
 }
 
-void TestMainWindow::booksButtonOpensPopupAtQuarterPoint() {
+void MainWindowTest::booksButtonOpensPopupAtQuarterPoint() {
     // The restored window, its outer frame moved to (100, 50).
     m_window->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -389,7 +389,7 @@ void TestMainWindow::booksButtonOpensPopupAtQuarterPoint() {
     menu("booksPopup")->close();
 }
 
-void TestMainWindow::firstActivationOpensBooksPopupOnce() {
+void MainWindowTest::firstActivationOpensBooksPopupOnce() {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QVERIFY(timer()->isActive());
@@ -407,7 +407,7 @@ void TestMainWindow::firstActivationOpensBooksPopupOnce() {
     QVERIFY(!timer()->isActive());
 }
 
-void TestMainWindow::exitClosesWindow() {
+void MainWindowTest::exitClosesWindow() {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->findChild<QAction*>(QStringLiteral("exitEntry"))->trigger();
@@ -415,5 +415,5 @@ void TestMainWindow::exitClosesWindow() {
     QCOMPARE(QDir(m_program->books()).entryList(QDir::Files), QStringList{"files.txt"});
 }
 
-QTEST_MAIN(TestMainWindow)
+QTEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

@@ -42,7 +42,7 @@ QStringList linesOf(const TextView* view) {
 } // namespace
 
 // Start-up from the books directory, and opening books through their entries.
-class TestBookOpening : public QObject {
+class BookOpeningTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -83,24 +83,24 @@ private:
     std::unique_ptr<MessageBoxRecorder> m_boxes;
 };
 
-void TestBookOpening::init() {
+void BookOpeningTest::init() {
     m_program = std::make_unique<ProgramDirectory>();
     m_program->writeBook(QStringLiteral("galva.zip"), kGalva);
     m_program->writeBook(QStringLiteral("lmoth.zip"), kMoths);
     m_boxes = std::make_unique<MessageBoxRecorder>();
 }
 
-void TestBookOpening::cleanup() {
+void BookOpeningTest::cleanup() {
     m_window.reset();
     m_boxes.reset();
     m_program.reset();
 }
 
-void TestBookOpening::start() {
+void BookOpeningTest::start() {
     m_window = startReader(m_program->path());
 }
 
-void TestBookOpening::damageGalva(const QString& damage) const {
+void BookOpeningTest::damageGalva(const QString& damage) const {
     const QString galva = m_program->books() + QStringLiteral("galva.zip");
     if (damage.startsWith(QLatin1String("remove ")))
         QVERIFY(QFile::remove(m_program->books() + damage.mid(7)));
@@ -117,24 +117,24 @@ void TestBookOpening::damageGalva(const QString& damage) const {
         patchFirstMember(galva, ZipField::UncompressedSize, 0xFFFFFFF0);
 }
 
-QStringList TestBookOpening::shownBookmarks() const {
+QStringList BookOpeningTest::shownBookmarks() const {
     return shownCaptions(menu("bookmarksMenu"), 3);
 }
 
-QAction* TestBookOpening::entry(const QString& caption) const {
+QAction* BookOpeningTest::entry(const QString& caption) const {
     for (QAction* action : menu("booksMenu")->actions())
         if (action->text() == caption)
             return action;
     return nullptr;
 }
 
-void TestBookOpening::open(const QString& caption) {
+void BookOpeningTest::open(const QString& caption) {
     QAction* action = entry(caption);
     QVERIFY(action);
     action->trigger();
 }
 
-void TestBookOpening::entriesFollowFilesList_data() {
+void BookOpeningTest::entriesFollowFilesList_data() {
     QTest::addColumn<QByteArray>("filesList");
     QTest::addColumn<QStringList>("captions");
     const QString galva = QStringLiteral("LETTERS FROM GALVADOR");
@@ -149,7 +149,7 @@ void TestBookOpening::entriesFollowFilesList_data() {
     QTest::newRow("empty") << QByteArray() << QStringList{};
 }
 
-void TestBookOpening::entriesFollowFilesList() {
+void BookOpeningTest::entriesFollowFilesList() {
     QFETCH(QByteArray, filesList);
     QFETCH(QStringList, captions);
     m_program->writeFile(QStringLiteral("files.txt"), filesList);
@@ -159,7 +159,7 @@ void TestBookOpening::entriesFollowFilesList() {
     QVERIFY(m_boxes->boxes().isEmpty());
 }
 
-void TestBookOpening::missingFilesListReportsAndStartsEmpty() {
+void BookOpeningTest::missingFilesListReportsAndStartsEmpty() {
     start();
     QCOMPARE(m_boxes->texts(),
              QStringList{"Cannot open file " + m_program->books() + "files.txt."});
@@ -174,7 +174,7 @@ void TestBookOpening::missingFilesListReportsAndStartsEmpty() {
     QVERIFY(m_window->findChild<QTimer*>(QStringLiteral("booksPopupTimer"))->isActive());
 }
 
-void TestBookOpening::opensBook() {
+void BookOpeningTest::opensBook() {
     m_program->writeFile(QStringLiteral("files.txt"), "lmoth.zip\r\ngalva.zip\r\n");
     start();
     open(QStringLiteral("LETTERS FROM GALVADOR"));
@@ -194,7 +194,7 @@ void TestBookOpening::opensBook() {
     QVERIFY(m_boxes->boxes().isEmpty());
 }
 
-void TestBookOpening::entryWithoutTitleRereadsOpenBook() {
+void BookOpeningTest::entryWithoutTitleRereadsOpenBook() {
     m_program->writeBook(QStringLiteral("Other.zip"), "other text");
     m_program->writeFile(QStringLiteral("files.txt"), "galva.zip\r\nOther.zip\r\n");
     start();
@@ -206,7 +206,7 @@ void TestBookOpening::entryWithoutTitleRereadsOpenBook() {
     QCOMPARE(textView()->lineText(0), QStringLiteral("LETTERS FROM GALVADOR"));
 }
 
-void TestBookOpening::entryWithoutTitleBeforeAnyBook() {
+void BookOpeningTest::entryWithoutTitleBeforeAnyBook() {
     m_program->writeBook(QStringLiteral("Other.zip"), "other text");
     m_program->writeFile(QStringLiteral("files.txt"), "Other.zip\r\n");
     start();
@@ -217,7 +217,7 @@ void TestBookOpening::entryWithoutTitleBeforeAnyBook() {
     QVERIFY(!m_window->state().bookOpened);
 }
 
-void TestBookOpening::failedSwitchKeepsShownBookWorking_data() {
+void BookOpeningTest::failedSwitchKeepsShownBookWorking_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
     QTest::newRow("contents file missing") << "remove galva.txt"
@@ -236,7 +236,7 @@ void TestBookOpening::failedSwitchKeepsShownBookWorking_data() {
 
 // The opening fails before the new text is shown: the book shown stays the open book, with its
 // caption, pane width, chapters, place and bookmarks, and every command goes on working on it.
-void TestBookOpening::failedSwitchKeepsShownBookWorking() {
+void BookOpeningTest::failedSwitchKeepsShownBookWorking() {
     QFETCH(QString, damage);
     QFETCH(QString, message);
     QByteArray mothText;
@@ -288,7 +288,7 @@ void TestBookOpening::failedSwitchKeepsShownBookWorking() {
     QCOMPARE(m_boxes->boxes().size(), 1);
 }
 
-void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
+void BookOpeningTest::unknownMethodKeepsTextButTakesCaption() {
     m_program->writeFile(QStringLiteral("files.txt"), "lmoth.zip\r\ngalva.zip\r\n");
     patchFirstMember(m_program->books() + QStringLiteral("galva.zip"), ZipField::Method, 50);
     start();
@@ -312,7 +312,7 @@ void TestBookOpening::unknownMethodKeepsTextButTakesCaption() {
 
 // Leaving a book and closing the window both write its reading position; opening it again brings
 // the remembered line back into view.
-void TestBookOpening::positionIsSavedOnLeavingAndOnClosing() {
+void BookOpeningTest::positionIsSavedOnLeavingAndOnClosing() {
     QByteArray longText;
     for (int line = 0; line < 300; ++line)
         longText += "line " + QByteArray::number(line) + "\r\n";
@@ -337,14 +337,14 @@ void TestBookOpening::positionIsSavedOnLeavingAndOnClosing() {
     QVERIFY(m_boxes->boxes().isEmpty());
 }
 
-void TestBookOpening::shortcutsWorkWhereverTheFocusIs_data() {
+void BookOpeningTest::shortcutsWorkWhereverTheFocusIs_data() {
     QTest::addColumn<QString>("focus");
     QTest::newRow("text view") << "textView";
     QTest::newRow("chapter tree") << "chapterTree";
 }
 
 // Ctrl+F opens the find dialog and Ctrl+C copies the selection, whichever control has the focus.
-void TestBookOpening::shortcutsWorkWhereverTheFocusIs() {
+void BookOpeningTest::shortcutsWorkWhereverTheFocusIs() {
     QFETCH(QString, focus);
     const QTemporaryDir userStore;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userStore.path());
@@ -374,7 +374,7 @@ void TestBookOpening::shortcutsWorkWhereverTheFocusIs() {
 
 // A close asked for while a search runs through a large book waits for the search to end; the
 // position is then saved as on any close.
-void TestBookOpening::closeWaitsForTheSearch() {
+void BookOpeningTest::closeWaitsForTheSearch() {
     const QTemporaryDir userStore;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userStore.path());
     QByteArray line;
@@ -415,5 +415,5 @@ void TestBookOpening::closeWaitsForTheSearch() {
     QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("Search string '[a-z][0-9]' not found")});
 }
 
-QTEST_MAIN(TestBookOpening)
+QTEST_MAIN(BookOpeningTest)
 #include "tst_openingbooks.moc"

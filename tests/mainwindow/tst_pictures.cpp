@@ -24,7 +24,7 @@ void verifySharp(const QIcon& icon, QSize size, qreal devicePixelRatio) {
 
 } // namespace
 
-class TestPictures : public QObject {
+class PicturesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -37,12 +37,12 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-void TestPictures::initTestCase() {
+void PicturesTest::initTestCase() {
     m_program.writeFile(QStringLiteral("files.txt"), {});
     m_window = startReader(m_program.path());
 }
 
-void TestPictures::toolbarAndMenuPicturesAtAnyScale_data() {
+void PicturesTest::toolbarAndMenuPicturesAtAnyScale_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isButton");
     for (const char* button : {"booksButton", "addBookmarkButton", "deleteBookmarkButton",
@@ -52,7 +52,7 @@ void TestPictures::toolbarAndMenuPicturesAtAnyScale_data() {
     QTest::newRow("exit entry") << "exitEntry" << false;
 }
 
-void TestPictures::toolbarAndMenuPicturesAtAnyScale() {
+void PicturesTest::toolbarAndMenuPicturesAtAnyScale() {
     QFETCH(QString, name);
     QFETCH(bool, isButton);
     const QIcon icon = isButton ? m_window->findChild<QToolButton*>(name)->icon()
@@ -61,7 +61,7 @@ void TestPictures::toolbarAndMenuPicturesAtAnyScale() {
         verifySharp(icon, QSize(24, 24), ratio);
 }
 
-void TestPictures::windowIconAtEverySize() {
+void PicturesTest::windowIconAtEverySize() {
     const QIcon icon = QApplication::windowIcon();
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
@@ -69,5 +69,5 @@ void TestPictures::windowIconAtEverySize() {
     }
 }
 
-QTEST_MAIN(TestPictures)
+QTEST_MAIN(PicturesTest)
 #include "tst_pictures.moc"

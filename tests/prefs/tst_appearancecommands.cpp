@@ -73,7 +73,7 @@ std::unique_ptr<AppearanceFixture> startedWith(const QByteArray& file) {
 } // namespace
 
 // The appearance commands: what each shows, marks and writes, and how each fails.
-class TestAppearanceCommands : public QObject {
+class AppearanceCommandsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -97,13 +97,13 @@ private Q_SLOTS:
     void caretToggles();
 };
 
-void TestAppearanceCommands::initTestCase() {
+void AppearanceCommandsTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
 }
 
 // The mark goes, "deffont" becomes "0" and the font is written again, though nothing on the
 // screen changes.
-void TestAppearanceCommands::fontOkWithoutChangeWritesTheFontAgain() {
+void AppearanceCommandsTest::fontOkWithoutChangeWritesTheFontAgain() {
     const auto fixture = startedWith({});
     DialogDriver driver;
     QString fieldsShown;
@@ -117,7 +117,7 @@ void TestAppearanceCommands::fontOkWithoutChangeWritesTheFontAgain() {
              QByteArray("[options]\r\ndeffont=0\r\nfont=Courier New,10,clBlack,0,0,0,0\r\n"));
 }
 
-void TestAppearanceCommands::fontChoiceIsShownAndWritten() {
+void AppearanceCommandsTest::fontChoiceIsShownAndWritten() {
     const auto fixture = startedWith("[options]\r\ndefcol=0\r\n");
     DialogDriver driver;
     driver.answer<FontDialog>([](FontDialog* open) {
@@ -143,7 +143,7 @@ void TestAppearanceCommands::fontChoiceIsShownAndWritten() {
 
 // Another copy of the reader stored a different font: the dialog opens on the screen's font, and
 // OK without a colour choice keeps the fields and takes the stored font's colour.
-void TestAppearanceCommands::fontDialogOpensOnScreenFontWithStoredColor() {
+void AppearanceCommandsTest::fontDialogOpensOnScreenFontWithStoredColor() {
     const auto fixture = startedWith("[options]\r\nfont=Liberation Sans,12,clRed,0,1,0,0\r\n");
     fixture->writeSettings("[options]\r\nfont=DejaVu Sans,20,clLime,1,0,1,1\r\n");
     DialogDriver driver;
@@ -157,7 +157,7 @@ void TestAppearanceCommands::fontDialogOpensOnScreenFontWithStoredColor() {
              QByteArray("[options]\r\nfont=Liberation Sans,12,clLime,0,1,0,0\r\ndeffont=0\r\n"));
 }
 
-void TestAppearanceCommands::fontDialogReadsStoredFontEachTime() {
+void AppearanceCommandsTest::fontDialogReadsStoredFontEachTime() {
     const auto fixture = startedWith({});
     DialogDriver driver;
     QStringList looks;
@@ -171,7 +171,7 @@ void TestAppearanceCommands::fontDialogReadsStoredFontEachTime() {
 }
 
 // The colour before the faulty style field reached the dialog's font; the fields show the screen.
-void TestAppearanceCommands::fontDialogReportsBadStoredFontThenOpens() {
+void AppearanceCommandsTest::fontDialogReportsBadStoredFontThenOpens() {
     const auto fixture = startedWith({});
     fixture->writeSettings("[options]\r\nfont=Liberation Sans,12,clRed,x,0,0,0\r\n");
     MessageBoxRecorder recorder;
@@ -194,14 +194,14 @@ void TestAppearanceCommands::fontDialogReportsBadStoredFontThenOpens() {
              QByteArray("[options]\r\nfont=Courier New,10,clRed,0,0,0,0\r\ndeffont=0\r\n"));
 }
 
-void TestAppearanceCommands::dialogCancelChangesNothing_data() {
+void AppearanceCommandsTest::dialogCancelChangesNothing_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("font") << "font";
     QTest::newRow("contents colour") << "contents colour";
     QTest::newRow("text colour") << "text colour";
 }
 
-void TestAppearanceCommands::dialogCancelChangesNothing() {
+void AppearanceCommandsTest::dialogCancelChangesNothing() {
     QFETCH(QString, command);
     const auto fixture = startedWith({});
     DialogDriver driver;
@@ -221,7 +221,7 @@ void TestAppearanceCommands::dialogCancelChangesNothing() {
     QCOMPARE(fixture->settingsBytes(), QByteArray("<no file>"));
 }
 
-void TestAppearanceCommands::defaultFont_data() {
+void AppearanceCommandsTest::defaultFont_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("look");
     QTest::addColumn<QByteArray>("written");
@@ -236,7 +236,7 @@ void TestAppearanceCommands::defaultFont_data() {
                                                        "font=Courier New,10,clBlack,0,0,0,0\r\n");
 }
 
-void TestAppearanceCommands::defaultFont() {
+void AppearanceCommandsTest::defaultFont() {
     QFETCH(QByteArray, file);
     QFETCH(QString, look);
     QFETCH(QByteArray, written);
@@ -247,7 +247,7 @@ void TestAppearanceCommands::defaultFont() {
     QCOMPARE(fixture->settingsBytes(), written);
 }
 
-void TestAppearanceCommands::colorCommands_data() {
+void AppearanceCommandsTest::colorCommands_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QColor>("opensOn");
@@ -274,7 +274,7 @@ void TestAppearanceCommands::colorCommands_data() {
         << QByteArray("; mine\r\n[Options]\r\nDefCol=0\r\ntext=clWhite\r\n[x]\r\ny=1\r\n");
 }
 
-void TestAppearanceCommands::colorCommands() {
+void AppearanceCommandsTest::colorCommands() {
     QFETCH(QString, command);
     QFETCH(QByteArray, file);
     QFETCH(QColor, opensOn);
@@ -297,7 +297,7 @@ void TestAppearanceCommands::colorCommands() {
     QCOMPARE(fixture->settingsBytes(), written);
 }
 
-void TestAppearanceCommands::defaultColors_data() {
+void AppearanceCommandsTest::defaultColors_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QByteArray>("written");
@@ -312,7 +312,7 @@ void TestAppearanceCommands::defaultColors_data() {
 }
 
 // The next start shows the same mark and colours.
-void TestAppearanceCommands::defaultColors() {
+void AppearanceCommandsTest::defaultColors() {
     QFETCH(QByteArray, file);
     QFETCH(QColor, text);
     QFETCH(QByteArray, written);
@@ -330,7 +330,7 @@ void TestAppearanceCommands::defaultColors() {
 }
 
 // Start-up reads a read-only file as usual; the first write fails and the command stops there.
-void TestAppearanceCommands::readOnlySettingsFile_data() {
+void AppearanceCommandsTest::readOnlySettingsFile_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("fontMark");
@@ -356,7 +356,7 @@ void TestAppearanceCommands::readOnlySettingsFile_data() {
         << true << kCourier << QColor(Qt::white) << QColor(Qt::yellow);
 }
 
-void TestAppearanceCommands::readOnlySettingsFile() {
+void AppearanceCommandsTest::readOnlySettingsFile() {
     QFETCH(QString, command);
     QFETCH(QByteArray, file);
     QFETCH(bool, fontMark);
@@ -388,7 +388,7 @@ void TestAppearanceCommands::readOnlySettingsFile() {
 
 // 268 pixels right of and 74 below the window frame's corner, from the toolbar button, the
 // OPTIONS menu and with the toolbar hidden alike.
-void TestAppearanceCommands::colorsMenuOpensAtItsPoint() {
+void AppearanceCommandsTest::colorsMenuOpensAtItsPoint() {
     AppearanceFixture fixture;
     const QPoint expected = fixture.window.frameGeometry().topLeft() + QPoint(268, 74);
     QCOMPARE(fixture.commands->colorsMenuPoint(), expected);
@@ -406,7 +406,7 @@ void TestAppearanceCommands::colorsMenuOpensAtItsPoint() {
 }
 
 // The panes take the hidden toolbar's place; nothing is written.
-void TestAppearanceCommands::toolbarToggles() {
+void AppearanceCommandsTest::toolbarToggles() {
     AppearanceFixture fixture;
     fixture.commands->toggleToolbar();
     QVERIFY(!fixture.showToolbarAction->isChecked());
@@ -419,7 +419,7 @@ void TestAppearanceCommands::toolbarToggles() {
     QCOMPARE(fixture.settingsBytes(), QByteArray("<no file>"));
 }
 
-void TestAppearanceCommands::caretToggles() {
+void AppearanceCommandsTest::caretToggles() {
     AppearanceFixture fixture;
     QVERIFY(fixture.textView->isCaretHidden());
     fixture.commands->toggleCaret();
@@ -431,5 +431,5 @@ void TestAppearanceCommands::caretToggles() {
     QCOMPARE(fixture.settingsBytes(), QByteArray("<no file>"));
 }
 
-QTEST_MAIN(TestAppearanceCommands)
+QTEST_MAIN(AppearanceCommandsTest)
 #include "tst_appearancecommands.moc"

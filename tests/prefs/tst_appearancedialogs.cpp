@@ -76,7 +76,7 @@ const TextFont kDesignFont{QStringLiteral("Courier New"), 13, 0};
 } // namespace
 
 // The font dialog and the colour dialog, driven as the user drives them.
-class TestAppearanceDialogs : public QObject {
+class AppearanceDialogsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -94,12 +94,12 @@ private Q_SLOTS:
 
 // Qt's dialogs keep their custom colours in the user's Qt settings: the tests use a store of
 // their own.
-void TestAppearanceDialogs::initTestCase() {
+void AppearanceDialogsTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("Qt"));
 }
 
-void TestAppearanceDialogs::fontDialogShowsItsFont_data() {
+void AppearanceDialogsTest::fontDialogShowsItsFont_data() {
     QTest::addColumn<TextFont>("font");
     QTest::addColumn<QString>("fields");
     QTest::newRow("design font, a face this system lacks")
@@ -114,7 +114,7 @@ void TestAppearanceDialogs::fontDialogShowsItsFont_data() {
         << TextFont{QStringLiteral("DejaVu Sans"), 11, 0x80000005} << "DejaVu Sans, 8, Custom";
 }
 
-void TestAppearanceDialogs::fontDialogShowsItsFont() {
+void AppearanceDialogsTest::fontDialogShowsItsFont() {
     QFETCH(TextFont, font);
     QFETCH(QString, fields);
     FontDialog dialog;
@@ -130,7 +130,7 @@ void TestAppearanceDialogs::fontDialogShowsItsFont() {
     QCOMPARE(dialog.textFont(), font);
 }
 
-void TestAppearanceDialogs::fontDialogOkTakesTheFields() {
+void AppearanceDialogsTest::fontDialogOkTakesTheFields() {
     FontDialog dialog;
     dialog.setTextFont(kDesignFont);
     DialogDriver driver;
@@ -148,7 +148,7 @@ void TestAppearanceDialogs::fontDialogOkTakesTheFields() {
 }
 
 // The font's colour is navy when the dialog shows; as it opens, the font alone turns lime.
-void TestAppearanceDialogs::fontDialogColorOnlyWhenChosen_data() {
+void AppearanceDialogsTest::fontDialogColorOnlyWhenChosen_data() {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("chosen");
     QTest::addColumn<uint>("color");
@@ -157,7 +157,7 @@ void TestAppearanceDialogs::fontDialogColorOnlyWhenChosen_data() {
     QTest::newRow("the colour shown, chosen again") << "shown" << true << 0x800000u;
 }
 
-void TestAppearanceDialogs::fontDialogColorOnlyWhenChosen() {
+void AppearanceDialogsTest::fontDialogColorOnlyWhenChosen() {
     QFETCH(QString, choice);
     QFETCH(bool, chosen);
     QFETCH(uint, color);
@@ -180,7 +180,7 @@ void TestAppearanceDialogs::fontDialogColorOnlyWhenChosen() {
     QCOMPARE(dialog.textFont().color, std::uint32_t(color));
 }
 
-void TestAppearanceDialogs::fontDialogCancelKeepsTheFont() {
+void AppearanceDialogsTest::fontDialogCancelKeepsTheFont() {
     FontDialog dialog;
     dialog.setTextFont(kDesignFont);
     DialogDriver driver;
@@ -197,7 +197,7 @@ void TestAppearanceDialogs::fontDialogCancelKeepsTheFont() {
 
 // Each opening comes after the fields took the font; what it changes in the font stays out of
 // the fields, and each showing starts the fields afresh.
-void TestAppearanceDialogs::fontDialogAnnouncesEveryOpening() {
+void AppearanceDialogsTest::fontDialogAnnouncesEveryOpening() {
     FontDialog dialog;
     dialog.setTextFont(kDesignFont);
     QStringList fieldsAtOpening;
@@ -221,7 +221,7 @@ void TestAppearanceDialogs::fontDialogAnnouncesEveryOpening() {
     QCOMPARE(fieldsShown, fieldsAtOpening);
 }
 
-void TestAppearanceDialogs::fontDialogNeedsFaceAndSize() {
+void AppearanceDialogsTest::fontDialogNeedsFaceAndSize() {
     FontDialog dialog;
     dialog.setTextFont(kDesignFont);
     QList<bool> enabled;
@@ -243,7 +243,7 @@ void TestAppearanceDialogs::fontDialogNeedsFaceAndSize() {
     QCOMPARE(enabled, (QList<bool>{true, false, false, false, true}));
 }
 
-void TestAppearanceDialogs::colorDialogOpensOnColor() {
+void AppearanceDialogsTest::colorDialogOpensOnColor() {
     ColorChooser chooser;
     QColor shown;
     DialogDriver driver;
@@ -264,7 +264,7 @@ void TestAppearanceDialogs::colorDialogOpensOnColor() {
 // The user's own custom colours (blue in the first place) stay as they were in Qt's settings.
 // The chooser starts without custom colours; those of a dialog closed with OK are offered by the
 // later dialogs, those of a cancelled dialog are not.
-void TestAppearanceDialogs::customColorsLastForTheRunOnly() {
+void AppearanceDialogsTest::customColorsLastForTheRunOnly() {
     QColorDialog::setCustomColor(0, Qt::blue);
     ColorChooser chooser;
     QList<QColor> offered;
@@ -293,5 +293,5 @@ void TestAppearanceDialogs::customColorsLastForTheRunOnly() {
     QCOMPARE(stored.value(QStringLiteral("Qt/customColors/0")).toUInt(), QColor(Qt::blue).rgb());
 }
 
-QTEST_MAIN(TestAppearanceDialogs)
+QTEST_MAIN(AppearanceDialogsTest)
 #include "tst_appearancedialogs.moc"

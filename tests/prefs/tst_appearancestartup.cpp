@@ -7,14 +7,14 @@
 #include <QTest>
 
 // What the screen and the menus show after start-up, for each settings file.
-class TestAppearanceStartup : public QObject {
+class AppearanceStartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void appliesStoredPreferences_data();
     void appliesStoredPreferences();
 };
 
-void TestAppearanceStartup::appliesStoredPreferences_data() {
+void AppearanceStartupTest::appliesStoredPreferences_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("colorsMark");
     QTest::addColumn<bool>("fontMark");
@@ -103,7 +103,7 @@ void TestAppearanceStartup::appliesStoredPreferences_data() {
         << "'x' is not a valid integer value";
 }
 
-void TestAppearanceStartup::appliesStoredPreferences() {
+void AppearanceStartupTest::appliesStoredPreferences() {
     QFETCH(QByteArray, file);
     QFETCH(bool, colorsMark);
     QFETCH(bool, fontMark);
@@ -131,5 +131,5 @@ void TestAppearanceStartup::appliesStoredPreferences() {
     QCOMPARE(fixture.settingsBytes(), file.isNull() ? QByteArray("<no file>") : file);
 }
 
-QTEST_MAIN(TestAppearanceStartup)
+QTEST_MAIN(AppearanceStartupTest)
 #include "tst_appearancestartup.moc"

@@ -10,13 +10,13 @@
 
 // At 144 dots per inch with Qt's high-DPI scaling off, the design font, the font dialog and
 // "D&efault font" all mean 10 points: 20 pixels.
-class TestFontResolution : public QObject {
+class FontResolutionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void designFontIsTenPointsAtAnyResolution();
 };
 
-void TestFontResolution::designFontIsTenPointsAtAnyResolution() {
+void FontResolutionTest::designFontIsTenPointsAtAnyResolution() {
     QCOMPARE(screenPixelsPerInch(), 144);
     AppearanceFixture fixture;
     fixture.commands->applyStoredPreferences();
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    TestFontResolution test;
+    FontResolutionTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

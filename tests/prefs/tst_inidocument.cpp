@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestIniDocument : public QObject {
+class IniDocumentTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readsValues_data();
@@ -12,7 +12,7 @@ private Q_SLOTS:
     void keepsEveryByteOfOtherLines();
 };
 
-void TestIniDocument::readsValues_data() {
+void IniDocumentTest::readsValues_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("present");
@@ -62,7 +62,7 @@ void TestIniDocument::readsValues_data() {
         << "clWhite";
 }
 
-void TestIniDocument::readsValues() {
+void IniDocumentTest::readsValues() {
     QFETCH(QByteArray, text);
     QFETCH(QString, key);
     QFETCH(bool, present);
@@ -73,7 +73,7 @@ void TestIniDocument::readsValues() {
         QCOMPARE(*read, value);
 }
 
-void TestIniDocument::setsValues_data() {
+void IniDocumentTest::setsValues_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
@@ -128,7 +128,7 @@ void TestIniDocument::setsValues_data() {
         << QByteArray("[options]\r\nfont=Caf\xE9 \x80 ?\r\n");
 }
 
-void TestIniDocument::setsValues() {
+void IniDocumentTest::setsValues() {
     QFETCH(QByteArray, before);
     QFETCH(QString, key);
     QFETCH(QString, value);
@@ -139,7 +139,7 @@ void TestIniDocument::setsValues() {
 }
 
 // NUL bytes and every other byte survive a rewrite; only the line breaks become CR LF.
-void TestIniDocument::keepsEveryByteOfOtherLines() {
+void IniDocumentTest::keepsEveryByteOfOtherLines() {
     QByteArray other;
     for (int byte = 0; byte < 256; ++byte) {
         if (byte != '\r' && byte != '\n')
@@ -150,5 +150,5 @@ void TestIniDocument::keepsEveryByteOfOtherLines() {
     QCOMPARE(document.toBytes(), "[x]\r\n" + other + "\r\n[options]\r\ndefcol=1\r\n");
 }
 
-QTEST_GUILESS_MAIN(TestIniDocument)
+QTEST_GUILESS_MAIN(IniDocumentTest)
 #include "tst_inidocument.moc"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 // The settings file on disk: one value read or written at a time, everything else kept.
-class TestSettingsStore : public QObject {
+class SettingsStoreTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -35,24 +35,24 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestSettingsStore::init() {
+void SettingsStoreTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestSettingsStore::cleanup() {
+void SettingsStoreTest::cleanup() {
     m_dir.reset();
 }
 
-void TestSettingsStore::writeFile(const QByteArray& bytes) const {
+void SettingsStoreTest::writeFile(const QByteArray& bytes) const {
     writeTestFile(filePath(), bytes);
 }
 
-QByteArray TestSettingsStore::fileBytes() const {
+QByteArray SettingsStoreTest::fileBytes() const {
     return testFileBytes(filePath()).value_or("<no file>");
 }
 
-void TestSettingsStore::missingFileGivesDefaults() {
+void SettingsStoreTest::missingFileGivesDefaults() {
     const SettingsStore settings = store();
     QCOMPARE(settings.readBool(u"defcol", true), true);
     QCOMPARE(settings.readBool(u"defcol", false), false);
@@ -63,7 +63,7 @@ void TestSettingsStore::missingFileGivesDefaults() {
     QVERIFY(!QFileInfo::exists(filePath()));
 }
 
-void TestSettingsStore::readsFlags_data() {
+void SettingsStoreTest::readsFlags_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("value");
     QTest::newRow("0") << QByteArray("defcol=0") << false;
@@ -76,14 +76,14 @@ void TestSettingsStore::readsFlags_data() {
     QTest::newRow("absent: the default") << QByteArray("deffont=0") << true;
 }
 
-void TestSettingsStore::readsFlags() {
+void SettingsStoreTest::readsFlags() {
     QFETCH(QByteArray, text);
     QFETCH(bool, value);
     writeFile("[options]\r\n" + text + "\r\n");
     QCOMPARE(store().readBool(u"defcol", true), value);
 }
 
-void TestSettingsStore::badColorRaisesConversionError() {
+void SettingsStoreTest::badColorRaisesConversionError() {
     writeFile("[options]\r\ncontents=\r\ntext=light blue\r\n");
     QCOMPARE(errorOf([this] { store().readColor(u"contents", 1); }),
              "'' is not a valid integer value");
@@ -91,7 +91,7 @@ void TestSettingsStore::badColorRaisesConversionError() {
              "'light blue' is not a valid integer value");
 }
 
-void TestSettingsStore::badFontFieldRaisesAfterEarlierFields() {
+void SettingsStoreTest::badFontFieldRaisesAfterEarlierFields() {
     writeFile("[options]\nfont=Arial,12,clRed,x,0,0,0\n");
     TextFont font{QStringLiteral("Courier New"), 13, 0, true};
     QCOMPARE(errorOf([&] { store().readFont(u"font", font); }), "'x' is not a valid integer value");
@@ -99,7 +99,7 @@ void TestSettingsStore::badFontFieldRaisesAfterEarlierFields() {
 }
 
 // "Def&ault colors" on a fresh install would write these three keys in this order.
-void TestSettingsStore::firstWritesCreateTheFile() {
+void SettingsStoreTest::firstWritesCreateTheFile() {
     const SettingsStore settings = store();
     settings.writeBool(u"defcol", true);
     settings.writeColor(u"contents", 16753994);
@@ -108,7 +108,7 @@ void TestSettingsStore::firstWritesCreateTheFile() {
              QByteArray("[options]\r\ndefcol=1\r\ncontents=$00FFA54A\r\ntext=$00FFE6CC\r\n"));
 }
 
-void TestSettingsStore::writesKeepHandEditedLines() {
+void SettingsStoreTest::writesKeepHandEditedLines() {
     writeFile("; Brindlow settings, edited by hand\n"
               "[Window]\n"
               "contents=clRed\n"
@@ -138,7 +138,7 @@ void TestSettingsStore::writesKeepHandEditedLines() {
 }
 
 // Two copies of the reader share the file: each write replaces only its own key.
-void TestSettingsStore::eachWriteReplacesOnlyItsKey() {
+void SettingsStoreTest::eachWriteReplacesOnlyItsKey() {
     const SettingsStore first = store();
     const SettingsStore second = store();
     first.writeColor(u"contents", 255);
@@ -149,7 +149,7 @@ void TestSettingsStore::eachWriteReplacesOnlyItsKey() {
     QCOMPARE(fileBytes(), QByteArray("[options]\r\ncontents=clMaroon\r\ntext=clBlack\r\n"));
 }
 
-void TestSettingsStore::fontRoundTrip() {
+void SettingsStoreTest::fontRoundTrip() {
     const TextFont written{
         QStringLiteral("Liberation Serif"), 19, 0x563412, true, false, true, false};
     store().writeFont(u"font", written);
@@ -160,7 +160,7 @@ void TestSettingsStore::fontRoundTrip() {
     QCOMPARE(read, written);
 }
 
-void TestSettingsStore::unwritableFileFails_data() {
+void SettingsStoreTest::unwritableFileFails_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QByteArray>("bytes");
@@ -170,7 +170,7 @@ void TestSettingsStore::unwritableFileFails_data() {
     QTest::newRow("missing directory") << "missing/brindlow.ini" << false << QByteArray();
 }
 
-void TestSettingsStore::unwritableFileFails() {
+void SettingsStoreTest::unwritableFileFails() {
     QFETCH(QString, name);
     QFETCH(bool, readOnly);
     QFETCH(QByteArray, bytes);
@@ -194,5 +194,5 @@ void TestSettingsStore::unwritableFileFails() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+QTEST_GUILESS_MAIN(SettingsStoreTest)
 #include "tst_settingsstore.moc"

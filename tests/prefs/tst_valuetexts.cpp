@@ -26,7 +26,7 @@ TextFont fontOf(const QString& family, int pixels, std::uint32_t color, int styl
 } // namespace
 
 // The texts of colours and fonts in the settings file.
-class TestValueTexts : public QObject {
+class ValueTextsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void colorNameTable();
@@ -44,7 +44,7 @@ private Q_SLOTS:
     void readsFonts();
 };
 
-void TestValueTexts::colorNameTable() {
+void ValueTextsTest::colorNameTable() {
     const auto names = colorNames();
     QCOMPARE(names.size(), std::size_t(42));
     QCOMPARE(QLatin1String(names[0].name), "clBlack");
@@ -61,7 +61,7 @@ void TestValueTexts::colorNameTable() {
     QCOMPARE(distinct.size(), 42);
 }
 
-void TestValueTexts::writesColors_data() {
+void ValueTextsTest::writesColors_data() {
     QTest::addColumn<uint>("color");
     QTest::addColumn<QString>("text");
     QTest::newRow("black") << 0u << "clBlack";
@@ -79,13 +79,13 @@ void TestValueTexts::writesColors_data() {
     QTest::newRow("all bits") << 0xFFFFFFFFu << "$FFFFFFFF";
 }
 
-void TestValueTexts::writesColors() {
+void ValueTextsTest::writesColors() {
     QFETCH(uint, color);
     QFETCH(QString, text);
     QCOMPARE(colorText(color), text);
 }
 
-void TestValueTexts::readsColors_data() {
+void ValueTextsTest::readsColors_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<uint>("color");
     QTest::newRow("name") << "clWhite" << 16777215u;
@@ -104,13 +104,13 @@ void TestValueTexts::readsColors_data() {
     QTest::newRow("btnface") << "clBtnFace" << 0x8000000Fu;
 }
 
-void TestValueTexts::readsColors() {
+void ValueTextsTest::readsColors() {
     QFETCH(QString, text);
     QFETCH(uint, color);
     QCOMPARE(parseColorText(text), std::optional<std::uint32_t>(color));
 }
 
-void TestValueTexts::rejectsColors_data() {
+void ValueTextsTest::rejectsColors_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
     QTest::newRow("plain word") << "white";
@@ -120,12 +120,12 @@ void TestValueTexts::rejectsColors_data() {
     QTest::newRow("too large") << "4294967296";
 }
 
-void TestValueTexts::rejectsColors() {
+void ValueTextsTest::rejectsColors() {
     QFETCH(QString, text);
     QCOMPARE(parseColorText(text), std::nullopt);
 }
 
-void TestValueTexts::convertsPointsAndPixels_data() {
+void ValueTextsTest::convertsPointsAndPixels_data() {
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("pixelsPerInch");
     QTest::addColumn<int>("pixels");
@@ -142,7 +142,7 @@ void TestValueTexts::convertsPointsAndPixels_data() {
     QTest::newRow("most negative") << int(-2147483647 - 1) << 96 << kMaxPixelHeight << 3072;
 }
 
-void TestValueTexts::convertsPointsAndPixels() {
+void ValueTextsTest::convertsPointsAndPixels() {
     QFETCH(int, points);
     QFETCH(int, pixelsPerInch);
     QFETCH(int, pixels);
@@ -151,7 +151,7 @@ void TestValueTexts::convertsPointsAndPixels() {
     QCOMPARE(pointsFromPixels(pixels, pixelsPerInch), pointsBack);
 }
 
-void TestValueTexts::writesFonts_data() {
+void ValueTextsTest::writesFonts_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<uint>("color");
@@ -170,7 +170,7 @@ void TestValueTexts::writesFonts_data() {
         << "Foo, Bar" << 13 << 0u << Italic << "Foo, Bar,10,clBlack,0,1,0,0";
 }
 
-void TestValueTexts::writesFonts() {
+void ValueTextsTest::writesFonts() {
     QFETCH(QString, family);
     QFETCH(int, pixels);
     QFETCH(uint, color);
@@ -180,7 +180,7 @@ void TestValueTexts::writesFonts() {
 }
 
 // Every row starts from Courier New, 13 pixels, maroon, bold.
-void TestValueTexts::readsFonts_data() {
+void ValueTextsTest::readsFonts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
@@ -236,7 +236,7 @@ void TestValueTexts::readsFonts_data() {
                                            << "Arial" << 16 << 255u << 0 << "1 ";
 }
 
-void TestValueTexts::readsFonts() {
+void ValueTextsTest::readsFonts() {
     QFETCH(QString, text);
     QFETCH(QString, family);
     QFETCH(int, pixels);
@@ -255,5 +255,5 @@ void TestValueTexts::readsFonts() {
     QCOMPARE(stylesOf(font), styles);
 }
 
-QTEST_GUILESS_MAIN(TestValueTexts)
+QTEST_GUILESS_MAIN(ValueTextsTest)
 #include "tst_valuetexts.moc"

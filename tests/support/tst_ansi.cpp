@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestAnsi : public QObject {
+class AnsiTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void everyByteEncodesBack();
@@ -10,14 +10,14 @@ private Q_SLOTS:
     void encodes();
 };
 
-void TestAnsi::everyByteEncodesBack() {
+void AnsiTest::everyByteEncodesBack() {
     QByteArray bytes;
     for (int byte = 0; byte < 256; ++byte)
         bytes.append(char(byte));
     QCOMPARE(ansi::encode(ansi::decode(std::string_view(bytes.constData(), 256))), bytes);
 }
 
-void TestAnsi::encodes_data() {
+void AnsiTest::encodes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ASCII") << "Courier New,10" << QByteArray("Courier New,10");
@@ -28,11 +28,11 @@ void TestAnsi::encodes_data() {
         << QStringLiteral("a\u4E2Db\u0100") << QByteArray("a?b?");
 }
 
-void TestAnsi::encodes() {
+void AnsiTest::encodes() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(ansi::encode(text), bytes);
 }
 
-QTEST_GUILESS_MAIN(TestAnsi)
+QTEST_GUILESS_MAIN(AnsiTest)
 #include "tst_ansi.moc"

@@ -58,7 +58,7 @@ const QFile::Permissions kOpenDirectory =
 
 } // namespace
 
-class TestFileReplace : public QObject {
+class FileReplaceTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -85,24 +85,24 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestFileReplace::init() {
+void FileReplaceTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestFileReplace::cleanup() {
+void FileReplaceTest::cleanup() {
     QFile::setPermissions(m_dir->path(), kOpenDirectory | QFile::WriteOwner | QFile::WriteUser);
     m_dir.reset();
 }
 
-void TestFileReplace::createsMissingFile() {
+void FileReplaceTest::createsMissingFile() {
     QVERIFY(replaceFileContents(path("a.ini"), "new\r\n", LockedDirectory::WriteInPlace));
     QCOMPARE(contentsOf(path("a.ini")), QByteArray("new\r\n"));
 }
 
 // The new contents arrive whole in a file of the old one's permissions, with no temporary file
 // left beside it.
-void TestFileReplace::replacesAndKeepsPermissions() {
+void FileReplaceTest::replacesAndKeepsPermissions() {
     writeTestFile(path("a.ini"), "old contents, longer than the new\r\n");
     const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                            QFile::WriteUser | QFile::ReadGroup;
@@ -113,19 +113,19 @@ void TestFileReplace::replacesAndKeepsPermissions() {
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.ini"});
 }
 
-void TestFileReplace::refusesReadOnlyFile() {
+void FileReplaceTest::refusesReadOnlyFile() {
     writeTestFile(path("a.ini"), "old\r\n");
     QVERIFY(QFile::setPermissions(path("a.ini"), kReadOnly));
     QVERIFY(!replaceFileContents(path("a.ini"), "new\r\n", LockedDirectory::WriteInPlace));
     QCOMPARE(contentsOf(path("a.ini")), QByteArray("old\r\n"));
 }
 
-void TestFileReplace::refusesMissingDirectory() {
+void FileReplaceTest::refusesMissingDirectory() {
     QVERIFY(!replaceFileContents(path("missing/a.ini"), "new\r\n", LockedDirectory::WriteInPlace));
     QVERIFY(!QFileInfo::exists(path("missing")));
 }
 
-void TestFileReplace::makesMissingDirectoriesForThisUserOnly() {
+void FileReplaceTest::makesMissingDirectoriesForThisUserOnly() {
     QVERIFY(replaceFileContents(path("data/brindlow/a.ini"), "new\r\n", LockedDirectory::Refuse,
                                 MissingDirectory::Make));
     QCOMPARE(contentsOf(path("data/brindlow/a.ini")), QByteArray("new\r\n"));
@@ -135,7 +135,7 @@ void TestFileReplace::makesMissingDirectoriesForThisUserOnly() {
     QCOMPARE(QFileInfo(path("data/brindlow")).permissions(), ownerOnly);
 }
 
-void TestFileReplace::makesNothingInReadOnlyDirectory() {
+void FileReplaceTest::makesNothingInReadOnlyDirectory() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("locked")));
     QVERIFY(QFile::setPermissions(path("locked"), kOpenDirectory));
     QVERIFY(!replaceFileContents(path("locked/brindlow/a.ini"), "new\r\n", LockedDirectory::Refuse,
@@ -143,13 +143,13 @@ void TestFileReplace::makesNothingInReadOnlyDirectory() {
     QVERIFY(!QFileInfo::exists(path("locked/brindlow")));
 }
 
-void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles_data() {
+void FileReplaceTest::writesInPlaceWhereDirectoryRefusesNewFiles_data() {
     QTest::addColumn<bool>("unprivileged");
     QTest::newRow("by the mode bits, even as root") << false;
     QTest::newRow("as a user the system refuses") << true;
 }
 
-void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles() {
+void FileReplaceTest::writesInPlaceWhereDirectoryRefusesNewFiles() {
     QFETCH(bool, unprivileged);
     writeTestFile(path("a.ini"), "old contents\r\n");
     QVERIFY(QFile::setPermissions(path("a.ini"), kEveryoneWrites));
@@ -164,7 +164,7 @@ void TestFileReplace::writesInPlaceWhereDirectoryRefusesNewFiles() {
 }
 
 // The new contents go over the old ones, and the old file's end is cut off only after that.
-void TestFileReplace::inPlaceCutsLongerOldFile() {
+void FileReplaceTest::inPlaceCutsLongerOldFile() {
     const QByteArray longer = numberedLines('o', 10000);
     const QByteArray shorter = numberedLines('n', 5000);
     writeTestFile(path("a.ini"), longer);
@@ -176,21 +176,21 @@ void TestFileReplace::inPlaceCutsLongerOldFile() {
 }
 
 // The bookmark files' rule: a read-only directory refuses even an existing writable file.
-void TestFileReplace::refusesLockedDirectoryWhenAsked() {
+void FileReplaceTest::refusesLockedDirectoryWhenAsked() {
     writeTestFile(path("a.bmk"), "old\r\n");
     QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
     QVERIFY(!replaceFileContents(path("a.bmk"), "new\r\n", LockedDirectory::Refuse));
     QCOMPARE(contentsOf(path("a.bmk")), QByteArray("old\r\n"));
 }
 
-void TestFileReplace::refusesNewFileWhereDirectoryRefusesIt() {
+void FileReplaceTest::refusesNewFileWhereDirectoryRefusesIt() {
     QVERIFY(QFile::setPermissions(m_dir->path(), kOpenDirectory));
     QCOMPARE(replaceAsUser(path("a.ini"), "new\r\n"), 1);
     QVERIFY(!QFileInfo::exists(path("a.ini")));
 }
 
 // The file the link names gets the contents; the link stays a link.
-void TestFileReplace::followsSymbolicLink() {
+void FileReplaceTest::followsSymbolicLink() {
     QVERIFY(QDir(m_dir->path()).mkdir("real"));
     writeTestFile(path("real/a.ini"), "old\r\n");
     QVERIFY(QFile::link(path("real/a.ini"), path("a.ini")));
@@ -201,7 +201,7 @@ void TestFileReplace::followsSymbolicLink() {
 }
 
 // A temporary file beside the file may be another running copy's, in the middle of its write.
-void TestFileReplace::leavesOtherWritersTemporaryFiles() {
+void FileReplaceTest::leavesOtherWritersTemporaryFiles() {
     writeTestFile(path("a.ini"), "old\r\n");
     writeTestFile(path(".a.ini.Xy12Zq"), "another writer's\r\n");
     QVERIFY(replaceFileContents(path("a.ini"), "new\r\n", LockedDirectory::Refuse));
@@ -210,7 +210,7 @@ void TestFileReplace::leavesOtherWritersTemporaryFiles() {
     QCOMPARE(entriesOf(m_dir->path()), (QStringList{".a.ini.Xy12Zq", "a.ini"}));
 }
 
-void TestFileReplace::failedWriteKeepsOldFile_data() {
+void FileReplaceTest::failedWriteKeepsOldFile_data() {
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<bool>("inPlace");
     QTest::newRow("new file") << QByteArray() << false;
@@ -221,7 +221,7 @@ void TestFileReplace::failedWriteKeepsOldFile_data() {
 
 // Under a file-size limit of 1,024 bytes, 3,000 new bytes cannot all be written: the writer says
 // so, the old bytes stay as they were, and nothing is left beside them.
-void TestFileReplace::failedWriteKeepsOldFile() {
+void FileReplaceTest::failedWriteKeepsOldFile() {
     QFETCH(QByteArray, old);
     QFETCH(bool, inPlace);
     if (!old.isNull())
@@ -237,5 +237,5 @@ void TestFileReplace::failedWriteKeepsOldFile() {
     QCOMPARE(entriesOf(m_dir->path()), before);
 }
 
-QTEST_GUILESS_MAIN(TestFileReplace)
+QTEST_GUILESS_MAIN(FileReplaceTest)
 #include "tst_filereplace.moc"

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class TestInteger : public QObject {
+class IntegerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void parsesNumbers_data();
@@ -13,7 +13,7 @@ private Q_SLOTS:
     void errorNamesTheText();
 };
 
-void TestInteger::parsesNumbers_data() {
+void IntegerTest::parsesNumbers_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::newRow("decimal") << "120" << 120;
@@ -34,14 +34,14 @@ void TestInteger::parsesNumbers_data() {
     QTest::newRow("hex uses all 32 bits") << "$FFFFFFFF" << -1;
 }
 
-void TestInteger::parsesNumbers() {
+void IntegerTest::parsesNumbers() {
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(parseInteger(text), std::optional<std::int32_t>(value));
     QCOMPARE(toInteger(text), value);
 }
 
-void TestInteger::rejectsNonIntegers_data() {
+void IntegerTest::rejectsNonIntegers_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
     QTest::newRow("blanks only") << "   ";
@@ -60,15 +60,15 @@ void TestInteger::rejectsNonIntegers_data() {
     QTest::newRow("ampersand text") << "B&5";
 }
 
-void TestInteger::rejectsNonIntegers() {
+void IntegerTest::rejectsNonIntegers() {
     QFETCH(QString, text);
     QCOMPARE(parseInteger(text), std::nullopt);
 }
 
-void TestInteger::errorNamesTheText() {
+void IntegerTest::errorNamesTheText() {
     QCOMPARE(errorOf([] { toInteger(QStringLiteral("B&5")); }),
              QStringLiteral("'B&5' is not a valid integer value"));
 }
 
-QTEST_GUILESS_MAIN(TestInteger)
+QTEST_GUILESS_MAIN(IntegerTest)
 #include "tst_integer.moc"

@@ -50,7 +50,7 @@ QString outcomeOf(const QByteArray& bytes, bool inPlace) {
 
 } // namespace
 
-class TestKilledWriter : public QObject {
+class KilledWriterTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -72,7 +72,7 @@ private:
 
 // On a memory file system a sync costs nothing, so the kills fall evenly over every step of the
 // writer instead of mostly inside the disk's syncs, and hundreds of them take a second or two.
-void TestKilledWriter::init() {
+void KilledWriterTest::init() {
     const QString memory = QStringLiteral("/dev/shm");
     m_dir = QFileInfo(memory).isWritable()
                 ? std::make_unique<QTemporaryDir>(memory + QStringLiteral("/brindlow-XXXXXX"))
@@ -80,12 +80,12 @@ void TestKilledWriter::init() {
     QVERIFY(m_dir->isValid());
 }
 
-void TestKilledWriter::cleanup() {
+void KilledWriterTest::cleanup() {
     QFile::setPermissions(m_dir->path(), kOpenDirectory | QFile::WriteOwner | QFile::WriteUser);
     m_dir.reset();
 }
 
-void TestKilledWriter::killWriterAtRandom(QProcess& tool) {
+void KilledWriterTest::killWriterAtRandom(QProcess& tool) {
     tool.write("\n");
     const pid_t writer = readLineOf(tool).toInt();
     QVERIFY2(writer > 0, "the writer did not start");
@@ -94,7 +94,7 @@ void TestKilledWriter::killWriterAtRandom(QProcess& tool) {
     QCOMPARE(readLineOf(tool), QByteArray("killed"));
 }
 
-void TestKilledWriter::takeLeftovers(int& count) {
+void KilledWriterTest::takeLeftovers(int& count) {
     static const QRegularExpression temporaryName(QStringLiteral("^\\.a\\.ini\\.[A-Za-z0-9]{6}$"));
     const QStringList names =
         QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -109,7 +109,7 @@ void TestKilledWriter::takeLeftovers(int& count) {
     }
 }
 
-void TestKilledWriter::leavesWholeFile_data() {
+void KilledWriterTest::leavesWholeFile_data() {
     QTest::addColumn<bool>("inPlace");
     QTest::newRow("temporary file renamed") << false;
     QTest::newRow("in place") << true;
@@ -118,7 +118,7 @@ void TestKilledWriter::leavesWholeFile_data() {
 // Replaced through a temporary file, the file is always the old or the new one. Written in place,
 // it can also hold the new contents followed by the end of the longer old file (a kill before the
 // final cut); never less than either whole contents.
-void TestKilledWriter::leavesWholeFile() {
+void KilledWriterTest::leavesWholeFile() {
     QFETCH(bool, inPlace);
     QProcess tool;
     tool.start(QStringLiteral(REPLACE_FILE_TOOL),
@@ -156,5 +156,5 @@ void TestKilledWriter::leavesWholeFile() {
     QCOMPARE(tool.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestKilledWriter)
+QTEST_GUILESS_MAIN(KilledWriterTest)
 #include "tst_killedwriter.moc"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 // The layout is taken from real directories: an installed prefix or a program directory.
-class TestReaderPaths : public QObject {
+class ReaderPathsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -27,18 +27,18 @@ private:
     std::unique_ptr<QTemporaryDir> m_root;
 };
 
-void TestReaderPaths::init() {
+void ReaderPathsTest::init() {
     m_root = std::make_unique<QTemporaryDir>();
     qputenv("HOME", path(QStringLiteral("home")).toLocal8Bit());
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
 }
 
-void TestReaderPaths::cleanup() {
+void ReaderPathsTest::cleanup() {
     m_root.reset();
 }
 
-void TestReaderPaths::layoutFromWhatLiesBesideTheProgram_data() {
+void ReaderPathsTest::layoutFromWhatLiesBesideTheProgram_data() {
     QTest::addColumn<QString>("fileMade");
     QTest::addColumn<bool>("installed");
     QTest::newRow("files list in share") << "usr/share/brindlow/books/files.txt" << true;
@@ -47,7 +47,7 @@ void TestReaderPaths::layoutFromWhatLiesBesideTheProgram_data() {
     QTest::newRow("files list of another program") << "usr/share/other/books/files.txt" << false;
 }
 
-void TestReaderPaths::layoutFromWhatLiesBesideTheProgram() {
+void ReaderPathsTest::layoutFromWhatLiesBesideTheProgram() {
     QFETCH(QString, fileMade);
     QFETCH(bool, installed);
     makeFile(fileMade);
@@ -73,7 +73,7 @@ void TestReaderPaths::layoutFromWhatLiesBesideTheProgram() {
     }
 }
 
-void TestReaderPaths::userFilesFollowTheEnvironment_data() {
+void ReaderPathsTest::userFilesFollowTheEnvironment_data() {
     QTest::addColumn<QByteArray>("configHome");
     QTest::addColumn<QByteArray>("dataHome");
     QTest::addColumn<QString>("settingsFile");
@@ -86,7 +86,7 @@ void TestReaderPaths::userFilesFollowTheEnvironment_data() {
         << "HOME/.local/share/brindlow/books/";
 }
 
-void TestReaderPaths::userFilesFollowTheEnvironment() {
+void ReaderPathsTest::userFilesFollowTheEnvironment() {
     QFETCH(QByteArray, configHome);
     QFETCH(QByteArray, dataHome);
     QFETCH(QString, settingsFile);
@@ -99,7 +99,7 @@ void TestReaderPaths::userFilesFollowTheEnvironment() {
     QCOMPARE(paths.bookmarkDirectory, bookmarkDirectory.replace(QStringLiteral("HOME"), home));
 }
 
-void TestReaderPaths::findingMakesNothing() {
+void ReaderPathsTest::findingMakesNothing() {
     makeFile(QStringLiteral("usr/share/brindlow/books/files.txt"));
     const QStringList before =
         QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -107,5 +107,5 @@ void TestReaderPaths::findingMakesNothing() {
     QCOMPARE(QDir(m_root->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
-QTEST_GUILESS_MAIN(TestReaderPaths)
+QTEST_GUILESS_MAIN(ReaderPathsTest)
 #include "tst_readerpaths.moc"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestTextFile : public QObject {
+class TextFileTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void splitsLines_data();
@@ -25,7 +25,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestTextFile::splitsLines_data() {
+void TextFileTest::splitsLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("empty") << QByteArray() << QStringList();
@@ -44,32 +44,32 @@ void TestTextFile::splitsLines_data() {
                                          QStringLiteral("caf\u00E9 \u201Cquoted\u201D \u2014 end")};
 }
 
-void TestTextFile::splitsLines() {
+void TextFileTest::splitsLines() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(splitTextLines(bytes), lines);
 }
 
-void TestTextFile::loadsWholeFile() {
+void TextFileTest::loadsWholeFile() {
     const QString path = m_dir.filePath(QStringLiteral("files.txt"));
     writeTestFile(path, "galva.zip\r\nlmoth.zip\ncindr.zip\r");
     QCOMPARE(loadTextLines(path), (QStringList{"galva.zip", "lmoth.zip", "cindr.zip"}));
 }
 
-void TestTextFile::unreadableFileRaisesCannotOpen_data() {
+void TextFileTest::unreadableFileRaisesCannotOpen_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("missing") << "nothing.txt";
     QTest::newRow("directory") << "folder.txt";
 }
 
-void TestTextFile::unreadableFileRaisesCannotOpen() {
+void TextFileTest::unreadableFileRaisesCannotOpen() {
     QFETCH(QString, name);
     QDir(m_dir.path()).mkdir(QStringLiteral("folder.txt"));
     const QString path = m_dir.filePath(name);
     QCOMPARE(errorOf([&] { loadTextLines(path); }), QStringLiteral("Cannot open file ") + path);
 }
 
-void TestTextFile::joinsLinesInCodePage_data() {
+void TextFileTest::joinsLinesInCodePage_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("none") << QStringList() << QByteArray();
@@ -83,14 +83,14 @@ void TestTextFile::joinsLinesInCodePage_data() {
         << QStringList{QStringLiteral("\u6F22 \u0100 \U0001F600!")} << QByteArray("? ? ?!\r\n");
 }
 
-void TestTextFile::joinsLinesInCodePage() {
+void TextFileTest::joinsLinesInCodePage() {
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, bytes);
     QCOMPARE(joinTextLines(lines), bytes);
 }
 
 // Every byte survives reading and writing back; only the line breaks become CR LF.
-void TestTextFile::savesWholeFileInPlace() {
+void TextFileTest::savesWholeFileInPlace() {
     QByteArray every;
     for (int byte = 1; byte < 256; ++byte)
         if (byte != '\r' && byte != '\n')
@@ -105,7 +105,7 @@ void TestTextFile::savesWholeFileInPlace() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"galva.bmk"});
 }
 
-void TestTextFile::unwritableFileRaisesCannotCreate_data() {
+void TextFileTest::unwritableFileRaisesCannotCreate_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnlyFile");
     QTest::addColumn<bool>("readOnlyDirectory");
@@ -116,7 +116,7 @@ void TestTextFile::unwritableFileRaisesCannotCreate_data() {
 }
 
 // The file keeps its content, and no temporary file is left, whoever runs the test.
-void TestTextFile::unwritableFileRaisesCannotCreate() {
+void TextFileTest::unwritableFileRaisesCannotCreate() {
     QFETCH(QString, name);
     QFETCH(bool, readOnlyFile);
     QFETCH(bool, readOnlyDirectory);
@@ -139,5 +139,5 @@ void TestTextFile::unwritableFileRaisesCannotCreate() {
     QCOMPARE(QDir(books).entryList(QDir::Files | QDir::Hidden), QStringList{"galva.bmk"});
 }
 
-QTEST_GUILESS_MAIN(TestTextFile)
+QTEST_GUILESS_MAIN(TextFileTest)
 #include "tst_textfile.moc"

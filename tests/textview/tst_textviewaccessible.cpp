@@ -24,7 +24,7 @@ QAccessibleTextInterface* textOf(TextView& view) {
 } // namespace
 
 // The text view as a screen reader reads it through Qt's accessibility interfaces.
-class TestTextViewAccessible : public QObject {
+class TextViewAccessibleTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -50,17 +50,17 @@ private:
     std::unique_ptr<TextView> m_view;
 };
 
-void TestTextViewAccessible::init() {
+void TextViewAccessibleTest::init() {
     m_view = shownView(kText);
     QVERIFY(m_view);
     QVERIFY(textOf(*m_view));
 }
 
-void TestTextViewAccessible::cleanup() {
+void TextViewAccessibleTest::cleanup() {
     m_view.reset();
 }
 
-void TestTextViewAccessible::isReadOnlyTextNamedByItsOwner() {
+void TextViewAccessibleTest::isReadOnlyTextNamedByItsOwner() {
     m_view->setAccessibleName(QStringLiteral("Galva"));
     QAccessibleInterface* object = accessibleOf(*m_view);
     QCOMPARE(object->role(), QAccessible::EditableText);
@@ -71,7 +71,7 @@ void TestTextViewAccessible::isReadOnlyTextNamedByItsOwner() {
     QCOMPARE(textOf(*m_view)->characterCount(), int(kText.size()));
 }
 
-void TestTextViewAccessible::textByRange_data() {
+void TextViewAccessibleTest::textByRange_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("text");
@@ -83,14 +83,14 @@ void TestTextViewAccessible::textByRange_data() {
     QTest::newRow("reversed") << 5 << 2 << QString();
 }
 
-void TestTextViewAccessible::textByRange() {
+void TextViewAccessibleTest::textByRange() {
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, text);
     QCOMPARE(textOf(*m_view)->text(start, end), text);
 }
 
-void TestTextViewAccessible::textAtOffset_data() {
+void TextViewAccessibleTest::textAtOffset_data() {
     QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QString>("text");
@@ -117,7 +117,7 @@ void TestTextViewAccessible::textAtOffset_data() {
     row("negative", QAccessible::CharBoundary, -1, "", -1, -1);
 }
 
-void TestTextViewAccessible::textAtOffset() {
+void TextViewAccessibleTest::textAtOffset() {
     QFETCH(QAccessible::TextBoundaryType, boundary);
     QFETCH(int, offset);
     int start = -9;
@@ -127,7 +127,7 @@ void TestTextViewAccessible::textAtOffset() {
     QTEST(end, "end");
 }
 
-void TestTextViewAccessible::textBeforeAndAfterOffset_data() {
+void TextViewAccessibleTest::textBeforeAndAfterOffset_data() {
     QTest::addColumn<bool>("after");
     QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
     QTest::addColumn<int>("offset");
@@ -148,7 +148,7 @@ void TestTextViewAccessible::textBeforeAndAfterOffset_data() {
     row("char after", true, QAccessible::CharBoundary, 12, "b", 13);
 }
 
-void TestTextViewAccessible::textBeforeAndAfterOffset() {
+void TextViewAccessibleTest::textBeforeAndAfterOffset() {
     QFETCH(bool, after);
     QFETCH(QAccessible::TextBoundaryType, boundary);
     QFETCH(int, offset);
@@ -163,7 +163,7 @@ void TestTextViewAccessible::textBeforeAndAfterOffset() {
     QCOMPARE(end, text.isEmpty() ? -1 : start + int(text.size()));
 }
 
-void TestTextViewAccessible::caretOffset_data() {
+void TextViewAccessibleTest::caretOffset_data() {
     QTest::addColumn<TextPosition>("caret");
     QTest::addColumn<int>("offset");
     QTest::newRow("start") << TextPosition{0, 0} << 0;
@@ -173,7 +173,7 @@ void TestTextViewAccessible::caretOffset_data() {
     QTest::newRow("end of the text") << TextPosition{3, 4} << 25;
 }
 
-void TestTextViewAccessible::caretOffset() {
+void TextViewAccessibleTest::caretOffset() {
     QFETCH(TextPosition, caret);
     m_view->setCaretPosition(caret);
     QFETCH(int, offset);
@@ -185,7 +185,7 @@ void TestTextViewAccessible::caretOffset() {
                                            QAccessible::LineBoundary, &start, &end));
 }
 
-void TestTextViewAccessible::settingTheCaretOffsetMovesTheCaret() {
+void TextViewAccessibleTest::settingTheCaretOffsetMovesTheCaret() {
     textOf(*m_view)->setCursorPosition(22);
     QCOMPARE(m_view->caretPosition(), (TextPosition{3, 1}));
     // Inside a line break the caret stays at the end of the line.
@@ -193,7 +193,7 @@ void TestTextViewAccessible::settingTheCaretOffsetMovesTheCaret() {
     QCOMPARE(m_view->caretPosition(), (TextPosition{0, 10}));
 }
 
-void TestTextViewAccessible::selections_data() {
+void TextViewAccessibleTest::selections_data() {
     QTest::addColumn<TextSelection>("selection");
     QTest::addColumn<QList<int>>("ranges");
     QTest::newRow("none") << TextSelection{SelectionMode::Stream, {1, 1}, {1, 1}} << QList<int>{};
@@ -207,7 +207,7 @@ void TestTextViewAccessible::selections_data() {
                            << QList<int>{1, 10, 13, 16};
 }
 
-void TestTextViewAccessible::selections() {
+void TextViewAccessibleTest::selections() {
     QFETCH(TextSelection, selection);
     m_view->setSelection(selection);
     QFETCH(QList<int>, ranges);
@@ -222,7 +222,7 @@ void TestTextViewAccessible::selections() {
     }
 }
 
-void TestTextViewAccessible::settingASelectionSelects() {
+void TextViewAccessibleTest::settingASelectionSelects() {
     QAccessibleTextInterface* accessible = textOf(*m_view);
     accessible->setSelection(0, 6, 14);
     QCOMPARE(m_view->selectedText(), QByteArray("beta\r\nab"));
@@ -232,7 +232,7 @@ void TestTextViewAccessible::settingASelectionSelects() {
     QCOMPARE(m_view->selectedText(), QByteArray("last"));
 }
 
-void TestTextViewAccessible::aHugeLineIsGivenInPieces() {
+void TextViewAccessibleTest::aHugeLineIsGivenInPieces() {
     const int limit = 1 << 20;
     const QByteArray huge = "a\r\n" + QByteArray(3 * limit, 'x') + "\r\nb";
     m_view->load(bufferOf(huge));
@@ -250,14 +250,14 @@ void TestTextViewAccessible::aHugeLineIsGivenInPieces() {
              QStringLiteral("b"));
 }
 
-void TestTextViewAccessible::menuKeyOpensThePopupAtTheCaret_data() {
+void TextViewAccessibleTest::menuKeyOpensThePopupAtTheCaret_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::newRow("menu") << Qt::Key_Menu << Qt::KeyboardModifiers{};
     QTest::newRow("shift+f10") << Qt::Key_F10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
 }
 
-void TestTextViewAccessible::menuKeyOpensThePopupAtTheCaret() {
+void TextViewAccessibleTest::menuKeyOpensThePopupAtTheCaret() {
     QFETCH(Qt::Key, key);
     QMenu menu;
     menu.addAction(QStringLiteral("&Copy"));
@@ -272,5 +272,5 @@ void TestTextViewAccessible::menuKeyOpensThePopupAtTheCaret() {
     menu.close();
 }
 
-QTEST_MAIN(TestTextViewAccessible)
+QTEST_MAIN(TextViewAccessibleTest)
 #include "tst_textviewaccessible.moc"

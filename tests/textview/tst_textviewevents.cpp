@@ -22,7 +22,7 @@ const QByteArray kText = "alpha beta\r\n"
 // What a screen reader hears of the text view. Qt sends accessibility events only while its
 // accessibility bridge is active, and the bridge turns active only on an X display with an
 // accessibility bus, so these run on an X server and a session bus of their own.
-class TestTextViewEvents : public QObject {
+class TextViewEventsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<TextView> m_view;
 };
 
-void TestTextViewEvents::initTestCase() {
+void TextViewEventsTest::initTestCase() {
     SKIP_WITHOUT_WINDOW_MANAGER();
     // The bridge connects to the accessibility bus in the background.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
@@ -45,19 +45,19 @@ void TestTextViewEvents::initTestCase() {
         QSKIP("No accessibility bus (dbus-run-session and at-spi2-core are needed)");
 }
 
-void TestTextViewEvents::init() {
+void TextViewEventsTest::init() {
     m_recorder = std::make_unique<AccessibilityRecorder>();
     m_view = shownView(kText);
     QVERIFY(m_view);
     m_recorder->clear();
 }
 
-void TestTextViewEvents::cleanup() {
+void TextViewEventsTest::cleanup() {
     m_view.reset();
     m_recorder.reset();
 }
 
-void TestTextViewEvents::caretMovesAndSelectionChangesAreAnnounced_data() {
+void TextViewEventsTest::caretMovesAndSelectionChangesAreAnnounced_data() {
     QTest::addColumn<QList<KeyPress>>("keys");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QList<int>>("selection");
@@ -69,7 +69,7 @@ void TestTextViewEvents::caretMovesAndSelectionChangesAreAnnounced_data() {
                               << QList<int>{};
 }
 
-void TestTextViewEvents::caretMovesAndSelectionChangesAreAnnounced() {
+void TextViewEventsTest::caretMovesAndSelectionChangesAreAnnounced() {
     QFETCH(QList<KeyPress>, keys);
     QFETCH(int, caret);
     QFETCH(QList<int>, selection);
@@ -88,7 +88,7 @@ void TestTextViewEvents::caretMovesAndSelectionChangesAreAnnounced() {
 }
 
 // Qt's text update event carries the whole old and new texts: a book is announced without them.
-void TestTextViewEvents::aNewTextIsAnnouncedWithoutItsCharacters() {
+void TextViewEventsTest::aNewTextIsAnnouncedWithoutItsCharacters() {
     m_view->setSelection({SelectionMode::Stream, {0, 0}, {1, 1}});
     m_recorder->clear();
     m_view->load(bufferOf("new"));
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     const WindowManagerSession session;
     QApplication app(argc, argv);
     QAccessible::isActive();
-    TestTextViewEvents test;
+    TextViewEventsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class TestErrorReport : public QObject {
+class ErrorReportTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void periodRule_data();
@@ -11,7 +11,7 @@ private Q_SLOTS:
     void handlerErrorIsReportedInErrorBox();
 };
 
-void TestErrorReport::periodRule_data() {
+void ErrorReportTest::periodRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("letter gains a period") << "Cannot open file /b/files.txt"
@@ -32,13 +32,13 @@ void TestErrorReport::periodRule_data() {
                            << "";
 }
 
-void TestErrorReport::periodRule() {
+void ErrorReportTest::periodRule() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
     QCOMPARE(withReportPeriod(message), shown);
 }
 
-void TestErrorReport::handlerErrorIsReportedInErrorBox() {
+void ErrorReportTest::handlerErrorIsReportedInErrorBox() {
     MessageBoxRecorder recorder;
     QVERIFY(runHandler([] {}));
     QVERIFY(recorder.boxes().isEmpty());
@@ -50,5 +50,5 @@ void TestErrorReport::handlerErrorIsReportedInErrorBox() {
     QCOMPARE(box.icon, QMessageBox::Critical);
 }
 
-QTEST_MAIN(TestErrorReport)
+QTEST_MAIN(ErrorReportTest)
 #include "tst_errorreport.moc"
