@@ -27,7 +27,7 @@ BookCommands::BookCommands(ReaderState& state, QWidget* window, PaneSplitter* sp
     , m_bookmarks(bookmarks) {}
 
 void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
-    m_filesList = loadTextLines(m_state.paths.booksDirectory + QStringLiteral("files.txt"));
+    m_filesList = loadTextLines(m_state.paths.filesList());
     for (const QString& title : bookEntryCaptions(m_filesList, m_state.paths.booksDirectory)) {
         for (QMenu* menu : menus) {
             // Entries are told apart by their caption, which is read when one is chosen.

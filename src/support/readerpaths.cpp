@@ -27,9 +27,9 @@ QString userDirectory(const char* variable, const QString& belowHome) {
 } // namespace
 
 ReaderPaths ReaderPaths::find(const QString& programDirectory) {
-    const QString prefix = asDirectory(programDirectory + QStringLiteral("/.."));
-    if (QFileInfo(prefix + kInstalledData + kBooks + QStringLiteral("files.txt")).isFile())
-        return installed(prefix);
+    ReaderPaths installedPaths = installed(programDirectory + QStringLiteral("/.."));
+    if (QFileInfo(installedPaths.filesList()).isFile())
+        return installedPaths;
     return portable(programDirectory);
 }
 

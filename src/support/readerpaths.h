@@ -26,6 +26,7 @@ struct ReaderPaths {
 
     // The archives, the files list and the contents files.
     QString booksDirectory;
+    QString filesList() const { return booksDirectory + QStringLiteral("files.txt"); }
     // The bookmark files, read and written.
     QString bookmarkDirectory;
     QString settingsFile;

@@ -163,9 +163,13 @@ QString TextViewAccessible::text(int startOffset, int endOffset) const {
 }
 
 // Offset -2 stands for the caret, as Qt's own text interfaces take it.
+int TextViewAccessible::offsetOrCaret(int offset) const {
+    return offset == -2 ? cursorPosition() : offset;
+}
+
 QString TextViewAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-    const int at = offset == -2 ? cursorPosition() : offset;
+    const int at = offsetOrCaret(offset);
     *startOffset = *endOffset = -1;
     const int count = characterCount();
     if (at < 0 || at > count || count == 0)
@@ -182,7 +186,7 @@ QString TextViewAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
 
 QString TextViewAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
-    const int at = offset == -2 ? cursorPosition() : offset;
+    const int at = offsetOrCaret(offset);
     *startOffset = *endOffset = -1;
     const int count = characterCount();
     if (at <= 0 || at > count)
@@ -195,7 +199,7 @@ QString TextViewAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
 
 QString TextViewAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    const int at = offset == -2 ? cursorPosition() : offset;
+    const int at = offsetOrCaret(offset);
     *startOffset = *endOffset = -1;
     const int count = characterCount();
     if (at < 0 || at >= count)

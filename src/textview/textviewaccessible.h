@@ -54,4 +54,5 @@ public:
 private:
     TextView& view() const;
     TextOffsets offsets() const;
+    int offsetOrCaret(int offset) const;
 };
