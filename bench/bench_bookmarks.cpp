@@ -5,6 +5,7 @@
 // run.
 #include "app/startup.h"
 #include "bookmarks/bookmarkcommands.h"
+#include "session/taskgate.h"
 #include "ui/inputbox.h"
 
 #include <QApplication>
@@ -61,11 +62,14 @@ std::unique_ptr<MainWindow> shownReader(const ProgramWithBookmarks& program) {
     return window;
 }
 
+// Returns once the opening's task has shown the book.
 void openBook(MainWindow& window) {
     for (QAction* entry : window.findChild<QMenu*>(QStringLiteral("booksMenu"))->actions())
         if (entry->text() == kTitle)
             entry->trigger();
-    QApplication::processEvents();
+    const auto* gate = window.findChild<TaskGate*>();
+    while (gate->isBusy())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Answers the input box of Add bookmark as soon as it shows.

@@ -19,12 +19,13 @@ export QT_QPA_PLATFORM=offscreen
 export BENCH_BIG_BOOK="$data/book-100m.zip"
 export BENCH_SMALL_BOOK="$data/book-100k.zip"
 export BENCH_RUNS_BOOK="$data/runs-100m.zip"
+gigabyte_book="$data/book-1g.zip"
 big_text="$data/book-100m.txt"
 runs_text="$data/runs-100m.txt"
 absent_word=zymurgyquixot
 absent_pattern=zym.rgy
 
-for tool in bench_textview bench_openmemory bench_startup bench_search openfloor; do
+for tool in bench_textview bench_openmemory bench_openstall bench_startup bench_search openfloor; do
     [ -x "$build/bench/$tool" ] || { echo "missing $build/bench/$tool: build it first" >&2; exit 1; }
 done
 [ -f "$BENCH_BIG_BOOK" ] && [ -f "$big_text" ] ||
@@ -32,6 +33,7 @@ done
 [ -f "$BENCH_SMALL_BOOK" ] || python3 "$here/make-book.py" book-100k --size 100000
 [ -f "$BENCH_RUNS_BOOK" ] && [ -f "$runs_text" ] ||
     python3 "$here/make-book.py" runs-100m --kind runs --size 100000000
+[ -f "$gigabyte_book" ] || python3 "$here/make-book.py" book-1g --size 1000000000
 
 results="$(mktemp)"
 trap 'rm -f "$results" "$results".*.json' EXIT
@@ -59,6 +61,15 @@ for _ in $(seq "$runs"); do
     "$build/bench/bench_openmemory" reader "$BENCH_BIG_BOOK" 2>/dev/null | sed 's/^/reader_/' >>"$results"
 done
 "$build/bench/bench_openmemory" plaintextedit "$BENCH_BIG_BOOK" 2>/dev/null | sed 's/^/pte_/' >>"$results"
+
+echo "Measuring the event loop's longest stall while the reader opens a book..." >&2
+for _ in $(seq "$runs"); do
+    for book in "$BENCH_BIG_BOOK" "$gigabyte_book"; do
+        size=100m
+        [ "$book" = "$gigabyte_book" ] && size=1g
+        "$build/bench/bench_openstall" "$book" 2>/dev/null | sed "s/^/${size}_/" >>"$results"
+    done
+done
 
 echo "Timing start-up ($startup_runs runs each, alternating)..." >&2
 for _ in $(seq "$startup_runs"); do
@@ -173,6 +184,8 @@ rows = [
     row("pattern vs grep -c", search_pattern_ms, grep_pattern_ms, 1.0),
     *(row(*worst) for worst in worst_rows),
     row(f"slowest search: {slowest}", all_search_ms[slowest], 1000.0, 1.0),
+    row("longest event loop stall, opening 100 MB", median("100m_stall_seconds"), 0.1, 1.0, "s", 3),
+    row("longest event loop stall, opening 1 GB", median("1g_stall_seconds"), 0.1, 1.0, "s", 3),
 ]
 print(f"{'goal':44} {'ours':>12} {'reference':>12} {'ratio':>8} {'goal':>8}  result")
 for goal, ours, reference, ratio, limit in rows:

@@ -2,16 +2,12 @@
 
 #include "bookmarks/bookmarkentrylist.h"
 #include "bookmarks/bookmarklines.h"
-#include "support/bookfiles.h"
+#include "session/readingsession.h"
 #include "support/integer.h"
-#include "support/readerstate.h"
-#include "support/textfile.h"
 #include "textview/textview.h"
+#include "ui/commanddispatch.h"
 #include "ui/inputbox.h"
 #include "ui/messages.h"
-
-#include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 
@@ -19,58 +15,38 @@ constexpr int kLongestBookmarkText = 255;
 
 } // namespace
 
-BookmarkCommands::BookmarkCommands(const ReaderState& state, const BookmarkControls& controls,
-                                   QObject* parent)
+BookmarkCommands::BookmarkCommands(ReadingSession& session, TaskGate& gate,
+                                   const BookmarkControls& controls, QObject* parent)
     : QObject(parent)
-    , m_state(state)
+    , m_session(session)
+    , m_gate(gate)
     , m_controls(controls) {
     createEntryLists();
 }
 
-// The lines are the open book's only once an opening has loaded them for the current archive.
-bool BookmarkCommands::holdsOpenBook() const {
-    return m_state.bookOpened && m_linesArchive == m_state.currentArchive;
-}
-
-QString BookmarkCommands::bookmarkFilePath() const {
-    return bookFilePath(m_state.paths.bookmarkDirectory, m_state.currentArchive,
-                        QLatin1String("bmk"));
+// Choosing an entry is a command like any other.
+void BookmarkCommands::createEntryLists() {
+    const auto goTo = [this](int line) {
+        dispatchCommand(m_gate, [this, line] { goToBookmark(line); });
+    };
+    const auto remove = [this](int line) {
+        dispatchCommand(m_gate, [this, line] { deleteBookmark(line); });
+    };
+    new BookmarkEntryList(m_controls.bookmarksMenu, BookmarkMenu::Bookmarks, m_session, goTo, this);
+    new BookmarkEntryList(m_controls.textContextMenu, BookmarkMenu::TextContext, m_session, goTo,
+                          this);
+    new BookmarkEntryList(m_controls.deleteBookmarkMenu, BookmarkMenu::DeleteList, m_session,
+                          remove, this);
 }
 
 void BookmarkCommands::savePosition() {
-    if (!holdsOpenBook())
-        return;
-    const QStringList lines = withPosition(m_bookmarkLines, m_controls.textView->topLine());
-    saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
-    m_bookmarkLines = lines;
-    rebuildBookmarkMenus();
-}
-
-void BookmarkCommands::resetView() {
-    m_controls.textView->setCaretLine(0);
-}
-
-// A book without a bookmark file keeps the position line of the book that was left (or ";0"
-// before the first), and that line is then its own: a bookmark added now writes it unchanged.
-void BookmarkCommands::loadPosition() {
-    const auto relist = qScopeGuard([this] { rebuildBookmarkMenus(); });
-    // Cut down to the position line, the lines are no book's until this one's are in.
-    m_linesArchive.clear();
-    m_bookmarkLines = carriedPositionLine(m_bookmarkLines);
-    const QString path = bookmarkFilePath();
-    const bool hasFile = QFileInfo::exists(path);
-    if (hasFile)
-        m_bookmarkLines = loadTextLines(path);
-    m_linesArchive = m_state.currentArchive;
-    if (!hasFile)
-        return;
-    for (const QString& number : positionNumberTexts(m_bookmarkLines))
-        m_controls.textView->setCaretLine(toInteger(number));
+    m_session.savePosition(m_controls.textView->topLine());
 }
 
 void BookmarkCommands::addBookmark() {
-    if (!holdsOpenBook())
+    if (!m_session.isBookOpened())
         return;
+    m_session.requireReadBookmarks();
     const std::optional<QString> entered = askBookmarkText();
     if (!entered)
         return;
@@ -79,15 +55,7 @@ void BookmarkCommands::addBookmark() {
         showPlainMessage(*problem);
         return;
     }
-    const int topLine = m_controls.textView->topLine();
-    QStringList lines = m_bookmarkLines;
-    if (lines.isEmpty())
-        lines.append(positionLine(topLine));
-    lines.append(bookmarkLine(topLine, text));
-    saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
-    m_bookmarkLines = std::move(lines);
-    for (BookmarkEntryList* list : entryLists())
-        list->linesAppended();
+    m_session.addBookmark(m_controls.textView->topLine(), text);
 }
 
 std::optional<QString> BookmarkCommands::askBookmarkText() const {
@@ -96,16 +64,12 @@ std::optional<QString> BookmarkCommands::askBookmarkText() const {
 }
 
 void BookmarkCommands::goToBookmark(int line) {
-    if (line < 1 || line >= m_bookmarkLines.size())
+    const QStringList& lines = m_session.bookmarkLines();
+    if (line < 1 || line >= lines.size())
         return;
-    m_controls.textView->setCaretLine(toInteger(bookmarkNumberText(m_bookmarkLines[line])));
+    m_controls.textView->setCaretLine(toInteger(bookmarkNumberText(lines[line])));
 }
 
 void BookmarkCommands::deleteBookmark(int line) {
-    if (line < 1 || line >= m_bookmarkLines.size())
-        return;
-    m_bookmarkLines.removeAt(line);
-    m_bookmarksEntries->lineRemoved(line);
-    m_textContextEntries->lineRemoved(line);
-    m_deleteListEntries->linesReplacedByChoice();
+    m_session.removeBookmark(line);
 }

@@ -26,11 +26,3 @@ QString literalMenuText(const QString& caption) {
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
 }
-
-QPoint deleteListPointNearButton(QPoint windowCorner, int buttonLeft, int toolbarHeight) {
-    return windowCorner + QPoint(buttonLeft, 2 * toolbarHeight);
-}
-
-QPoint deleteListPointOverText(QPoint windowCorner, QSize textViewSize) {
-    return windowCorner + QPoint(textViewSize.width() / 2, textViewSize.height() / 2);
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
 // The menus that list bookmarks. An entry carries nothing of its own: it is tied to its bookmark
@@ -23,10 +21,3 @@ int entryOfBookmarkLine(BookmarkMenu menu, int line);
 // A bookmark's caption as a menu entry text that shows it literally: "&" marks no access key and
 // a tab starts no right-aligned part.
 QString literalMenuText(const QString& caption);
-
-// Where a delete command pops up the delete list, given the window's top left corner on the
-// screen. From the toolbar button or the BOOKMARKS menu: near the delete button (its left edge in
-// the toolbar) at twice the toolbar's height, also while the toolbar is hidden. From the text
-// view's popup: half the text view's width and height from the corner.
-QPoint deleteListPointNearButton(QPoint windowCorner, int buttonLeft, int toolbarHeight);
-QPoint deleteListPointOverText(QPoint windowCorner, QSize textViewSize);

@@ -1,18 +1,31 @@
 #include "bookmarkentrylist.h"
 
 #include "bookmarks/bookmarklines.h"
+#include "session/readingsession.h"
 
 #include <QMenu>
 #include <algorithm>
 
-BookmarkEntryList::BookmarkEntryList(QMenu* menu, BookmarkMenu kind, const QStringList& lines,
+// A line is removed only by choosing it in the delete list, which then must not change under
+// the choice.
+BookmarkEntryList::BookmarkEntryList(QMenu* menu, BookmarkMenu kind, const ReadingSession& session,
                                      Choose choose, QObject* parent)
     : QObject(parent)
     , m_menu(menu)
     , m_kind(kind)
-    , m_lines(lines)
+    , m_session(session)
     , m_choose(std::move(choose)) {
     connect(m_menu, &QMenu::aboutToShow, this, &BookmarkEntryList::bringInStep);
+    connect(&session, &ReadingSession::bookmarkLinesReplaced, this,
+            &BookmarkEntryList::linesReplaced);
+    connect(&session, &ReadingSession::bookmarkLinesAppended, this,
+            &BookmarkEntryList::linesAppended);
+    connect(&session, &ReadingSession::bookmarkLineRemoved, this, [this](int line) {
+        if (m_kind == BookmarkMenu::DeleteList)
+            linesReplacedByChoice();
+        else
+            lineRemoved(line);
+    });
 }
 
 void BookmarkEntryList::linesReplaced() {
@@ -45,7 +58,7 @@ void BookmarkEntryList::bringInStep() {
     if (m_inStep)
         return;
     const QList<QAction*> entries = m_menu->actions().mid(firstBookmarkEntry(m_kind));
-    const qsizetype wanted = std::max<qsizetype>(m_lines.size() - 1, 0);
+    const qsizetype wanted = std::max<qsizetype>(m_session.bookmarkLines().size() - 1, 0);
     const qsizetype kept = std::min(entries.size(), wanted);
     for (qsizetype i = 0; i < kept; ++i) {
         const QString text = entryText(i + 1);
@@ -60,8 +73,8 @@ void BookmarkEntryList::bringInStep() {
 
 void BookmarkEntryList::appendEntries(qsizetype fromLine) {
     QList<QAction*> added;
-    added.reserve(std::max<qsizetype>(m_lines.size() - fromLine, 0));
-    for (qsizetype line = fromLine; line < m_lines.size(); ++line) {
+    added.reserve(std::max<qsizetype>(m_session.bookmarkLines().size() - fromLine, 0));
+    for (qsizetype line = fromLine; line < m_session.bookmarkLines().size(); ++line) {
         auto* entry = new QAction(entryText(line), m_menu);
         connect(entry, &QAction::triggered, this, [this, entry] { chosen(entry); });
         added.append(entry);
@@ -70,7 +83,7 @@ void BookmarkEntryList::appendEntries(qsizetype fromLine) {
 }
 
 QString BookmarkEntryList::entryText(qsizetype line) const {
-    return literalMenuText(bookmarkCaption(m_lines[line]));
+    return literalMenuText(bookmarkCaption(m_session.bookmarkLines()[line]));
 }
 
 // An entry finds its line from its position when it is chosen, so entries removed before it move

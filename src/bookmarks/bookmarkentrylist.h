@@ -8,9 +8,11 @@
 
 class QAction;
 class QMenu;
+class ReadingSession;
 
 // The bookmark entries of one menu, after its fixed entries: one entry for each of lines 1
-// onwards of the bookmark lines, captioned with the line's caption.
+// onwards of the reading session's bookmark lines, captioned with the line's caption. It follows
+// the session's changes of the lines.
 //
 // Qt scans a menu's whole list of entries at every insertion and removal, so filling a menu of n
 // entries costs it n^2. The entries are therefore brought in step only when the menu is about to
@@ -22,11 +24,11 @@ class BookmarkEntryList : public QObject {
 public:
     using Choose = std::function<void(int line)>;
 
-    // `lines` are the bookmark lines the entries follow; `choose` runs with the line of the entry
-    // chosen.
-    BookmarkEntryList(QMenu* menu, BookmarkMenu kind, const QStringList& lines, Choose choose,
+    // `choose` runs with the line of the entry chosen.
+    BookmarkEntryList(QMenu* menu, BookmarkMenu kind, const ReadingSession& session, Choose choose,
                       QObject* parent);
 
+private:
     // Any line may have changed: the entries follow before the menu next shows (at once when it is
     // showing).
     void linesReplaced();
@@ -38,7 +40,6 @@ public:
     // Bookmark line `line` was removed.
     void lineRemoved(int line);
 
-private:
     void bringInStep();
     void appendEntries(qsizetype fromLine);
     QString entryText(qsizetype line) const;
@@ -46,7 +47,7 @@ private:
 
     QMenu* m_menu;
     BookmarkMenu m_kind;
-    const QStringList& m_lines;
+    const ReadingSession& m_session;
     Choose m_choose;
     bool m_inStep = false;
 };

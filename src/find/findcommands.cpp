@@ -3,52 +3,22 @@
 #include "find/finddialog.h"
 #include "find/searchstore.h"
 #include "find/wordatcaret.h"
+#include "session/readingsession.h"
 #include "support/ansi.h"
 #include "support/readererror.h"
-#include "support/readerstate.h"
 #include "textmodel/linestore.h"
 #include "textview/textview.h"
+#include "ui/errorreport.h"
 #include "ui/messages.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QScopeGuard>
-#include <QThread>
 #include <climits>
-#include <memory>
 
-namespace {
-
-// The hourglass while a search runs, unless it is showing already.
-class WaitCursor {
-public:
-    WaitCursor()
-        : m_shown(!isShowing()) {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor() {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    static bool isShowing() {
-        const QCursor* cursor = QGuiApplication::overrideCursor();
-        return cursor && cursor->shape() == Qt::WaitCursor;
-    }
-    bool m_shown;
-};
-
-} // namespace
-
-FindCommands::FindCommands(const ReaderState& state, TextView* textView, QWidget* window,
-                           QObject* parent)
+FindCommands::FindCommands(const ReadingSession& session, TaskGate& gate, TextView* textView,
+                           QWidget* window, QObject* parent)
     : QObject(parent)
-    , m_state(state)
+    , m_session(session)
+    , m_gate(gate)
     , m_textView(textView)
     , m_window(window) {
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -72,7 +42,7 @@ void FindCommands::saveOptions() {
 
 // Cancelling the dialog keeps the new search text and scope.
 void FindCommands::find() {
-    if (!m_state.bookOpened)
+    if (!m_session.isBookOpened())
         return;
     SearchOptions& options = this->options();
     const TextPosition caret = m_textView->caretPosition();
@@ -100,16 +70,22 @@ void FindCommands::searchAgain() {
     search();
 }
 
+// The text is searched on a worker thread, which keeps its own reference to it, while this one
+// goes on painting the window and running its timers.
 void FindCommands::search() {
     if (!scopeIsValid())
         return;
     const TextPosition origin = startSearch();
-    m_searching = true;
-    const auto finished = qScopeGuard([this] {
-        m_searching = false;
-        emit searchFinished();
-    });
-    reportResult(searchWhilePainting(options(), searchScope(), origin));
+    m_gate.start<SearchResult>(
+        [text = m_textView->text(), options = options(), within = searchScope(), origin] {
+            return searchText(*text, options, within, origin);
+        },
+        [this](TaskOutcome<SearchResult> outcome) { finishSearch(std::move(outcome)); });
+}
+
+void FindCommands::finishSearch(TaskOutcome<SearchResult> outcome) {
+    runHandler([&] { reportResult(outcome.get()); });
+    emit searchFinished();
 }
 
 // A search in the selected text needs a selection, and the first one from the cursor needs the
@@ -149,27 +125,6 @@ std::optional<TextSelection> FindCommands::searchScope() {
     if (options().scope == SearchScope::SelectedText)
         return m_textView->selection();
     return std::nullopt;
-}
-
-// The text is searched on a worker thread while this one goes on painting the window and running
-// its timers; user input waits in the queue until the search ends, as it would while a search
-// held this thread.
-SearchResult FindCommands::searchWhilePainting(const SearchOptions& options,
-                                               const std::optional<TextSelection>& within,
-                                               TextPosition origin) {
-    const WaitCursor wait;
-    SearchResult result;
-    const LineStore& store = m_textView->lineStore();
-    const std::unique_ptr<QThread> worker(
-        QThread::create([&result, &store, options, within, origin] {
-            result = searchText(store, options, within, origin);
-        }));
-    QEventLoop loop;
-    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    return result;
 }
 
 void FindCommands::reportResult(const SearchResult& result) {

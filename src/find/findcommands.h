@@ -2,22 +2,24 @@
 
 #include "search/searchoptions.h"
 #include "search/textsearch.h"
+#include "session/taskgate.h"
 
 #include <QObject>
 #include <optional>
 
-struct ReaderState;
+class ReadingSession;
 class TextView;
 class QWidget;
 
-// The commands on the text of the open book: Find, Search again and Copy. The search options
+// The commands on the text of the open book: Find, Search again and Copy. A search is a task:
+// it reads the text it was started on, and its result is shown when it ends. The search options
 // are one record for the run: read from the user's search store on the first Find or Search
 // again, written back when the application quits (or, should it never get there, when this
 // object goes).
 class FindCommands : public QObject {
     Q_OBJECT
 public:
-    FindCommands(const ReaderState& state, TextView* textView, QWidget* window,
+    FindCommands(const ReadingSession& session, TaskGate& gate, TextView* textView, QWidget* window,
                  QObject* parent = nullptr);
     ~FindCommands() override;
 
@@ -33,9 +35,6 @@ public:
     // Writes the options back to the user's store, when this run has used them.
     void saveOptions();
 
-    // Whether a search is under way, its result shown included.
-    bool isSearching() const { return m_searching; }
-
 signals:
     // A search has ended and its result has been shown.
     void searchFinished();
@@ -46,14 +45,12 @@ private:
     bool scopeIsValid();
     TextPosition startSearch();
     std::optional<TextSelection> searchScope();
-    SearchResult searchWhilePainting(const SearchOptions& options,
-                                     const std::optional<TextSelection>& within,
-                                     TextPosition origin);
+    void finishSearch(TaskOutcome<SearchResult> outcome);
     void reportResult(const SearchResult& result);
 
-    const ReaderState& m_state;
+    const ReadingSession& m_session;
+    TaskGate& m_gate;
     TextView* m_textView;
     QWidget* m_window;
     std::optional<SearchOptions> m_options;
-    bool m_searching = false;
 };

@@ -3,7 +3,7 @@
 #include "aboutbox.h"
 #include "support/product.h"
 #include "support/readererror.h"
-#include "support/readerstate.h"
+#include "support/readerpaths.h"
 #include "weblink.h"
 
 #include <QProcess>
@@ -17,9 +17,9 @@ constexpr int kViewerExitWaitMs = 3000;
 
 } // namespace
 
-HelpCommands::HelpCommands(const ReaderState& state, QWidget* window, QObject* parent)
+HelpCommands::HelpCommands(const ReaderPaths& paths, QWidget* window, QObject* parent)
     : QObject(parent)
-    , m_state(state)
+    , m_paths(paths)
     , m_window(window)
     , m_viewer(new QProcess(this)) {
     // What the viewer prints goes to the reader's own output instead of piling up unread.
@@ -47,7 +47,7 @@ void HelpCommands::showHelp() {
         return;
     }
     const QString program = viewerProgram();
-    m_viewer->start(program, {m_state.paths.helpFile, kStartTopic});
+    m_viewer->start(program, {m_paths.helpFile, kStartTopic});
     // A viewer that cannot start is a broken installation, not a missing help topic.
     if (!m_viewer->waitForStarted())
         throw ReaderError(QStringLiteral("Cannot open file %1").arg(program));
@@ -65,5 +65,5 @@ void HelpCommands::openMoreReadersPage() {
 QString HelpCommands::viewerProgram() const {
     if (!m_viewerProgram.isEmpty())
         return m_viewerProgram;
-    return m_state.paths.helpViewer;
+    return m_paths.helpViewer;
 }

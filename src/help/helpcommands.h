@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-struct ReaderState;
+struct ReaderPaths;
 class QProcess;
 class QWidget;
 
@@ -14,7 +14,7 @@ class HelpCommands : public QObject {
     Q_OBJECT
 public:
     // window is the parent of the about box.
-    HelpCommands(const ReaderState& state, QWidget* window, QObject* parent = nullptr);
+    HelpCommands(const ReaderPaths& paths, QWidget* window, QObject* parent = nullptr);
     // Ends the help viewer that Help started, if it still runs.
     ~HelpCommands() override;
 
@@ -31,7 +31,7 @@ public:
 private:
     QString viewerProgram() const;
 
-    const ReaderState& m_state;
+    const ReaderPaths& m_paths;
     QWidget* m_window;
     QProcess* m_viewer;
     QString m_viewerProgram;

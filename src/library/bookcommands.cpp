@@ -2,96 +2,108 @@
 
 #include "bookmarks/bookmarkcommands.h"
 #include "library/bookentries.h"
-#include "library/booktext.h"
-#include "library/catalog.h"
-#include "library/chaptercommands.h"
-#include "support/readerstate.h"
+#include "library/openingprogress.h"
+#include "session/bookloader.h"
+#include "session/readingsession.h"
 #include "support/textfile.h"
-#include "textview/textview.h"
-#include "ui/errorreport.h"
+#include "ui/commanddispatch.h"
 #include "ui/messages.h"
-#include "ui/panesplitter.h"
 
 #include <QMenu>
-#include <QScopeGuard>
+#include <QTimer>
 
-BookCommands::BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter,
-                           TextView* textView, ChapterCommands* chapters,
-                           BookmarkCommands* bookmarks)
+namespace {
+
+// An opening that takes longer than this shows its progress window.
+constexpr int kProgressDelayMs = 500;
+
+} // namespace
+
+BookCommands::BookCommands(ReadingSession& session, TaskGate& gate, BookmarkCommands& bookmarks,
+                           QWidget* window)
     : QObject(window)
-    , m_state(state)
+    , m_session(session)
+    , m_gate(gate)
+    , m_bookmarks(bookmarks)
     , m_window(window)
-    , m_splitter(splitter)
-    , m_textView(textView)
-    , m_chapters(chapters)
-    , m_bookmarks(bookmarks) {}
+    , m_progressDelay(new QTimer(this)) {
+    m_progressDelay->setSingleShot(true);
+    m_progressDelay->setInterval(kProgressDelayMs);
+}
+
+BookCommands::~BookCommands() = default;
 
 void BookCommands::buildBookEntries(const QList<QMenu*>& menus) {
-    m_filesList = loadTextLines(m_state.paths.filesList());
-    for (const QString& title : bookEntryCaptions(m_filesList, m_state.paths.booksDirectory)) {
+    m_filesList = loadTextLines(m_session.paths().filesList());
+    for (const QString& title : bookEntryCaptions(m_filesList, m_session.paths().booksDirectory)) {
         for (QMenu* menu : menus) {
             // Entries are told apart by their caption, which is read when one is chosen.
             QAction* entry = menu->addAction(title);
-            connect(entry, &QAction::triggered, this,
-                    [this, entry] { runHandler([this, entry] { openBook(entry->text()); }); });
+            connect(entry, &QAction::triggered, this, [this, entry] {
+                dispatchCommand(m_gate, [this, entry] { openBook(entry->text()); });
+            });
         }
     }
 }
 
-// The steps run in this order, each relying on those before it; a failing step ends the opening.
-// Loading the position also lists the new book's bookmarks in the menus.
+// The position of the book being left is saved first; its failure ends the opening before
+// anything else happens. The worker gets copies of all it reads.
 void BookCommands::openBook(const QString& title) {
-    m_bookmarks->savePosition();
-    FirstMember member = readBook(title);
-    showBookText(std::move(member), title);
-    m_bookmarks->loadPosition();
-    m_state.bookOpened = true;
-}
-
-// Until the new text is shown, a failure puts back the book that is shown: its archive, caption,
-// pane width, chapters and place in the text. Every command then goes on working on the book the
-// user sees, and its position is saved when it is left.
-FirstMember BookCommands::readBook(const QString& title) {
-    auto putBack = qScopeGuard([this, shown = shownBook()] { restore(shown); });
-    m_bookmarks->resetView();
-    if (const CatalogRow* row = findBookByTitle(title)) {
-        m_splitter->setPosition(row->splitterPosition);
-        m_state.currentArchive = row->archiveName;
+    m_bookmarks.savePosition();
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_cancelled = cancelled;
+    m_gate.start<LoadedBook>(
+        [paths = m_session.paths(), title, archive = m_session.archive(), cancelled] {
+            LoadedBook book = loadBook(paths, title, archive, *cancelled);
+            if (cancelled->load())
+                throw LoadCancelled();
+            return book;
+        },
+        [this, cancelled](TaskOutcome<LoadedBook> outcome) {
+            finishOpening(std::move(outcome), cancelled->load());
+        });
+    if (m_gate.isBusy()) {
+        disconnect(m_progressDelay, nullptr, this, nullptr);
+        connect(m_progressDelay, &QTimer::timeout, this, [this, title] { showProgress(title); });
+        m_progressDelay->start();
     }
-    m_chapters->fillChapters();
-    const QString archivePath = m_state.paths.booksDirectory + m_state.currentArchive;
-    FirstMember member = readFirstMember(archivePath);
-    raiseArchiveError(member, archivePath);
-    raiseMemberError(member, archivePath);
-    putBack.dismiss();
-    return member;
 }
 
-// A member that yielded no text leaves the text shown as it is; the caption names the chosen
-// entry all the same.
-void BookCommands::showBookText(FirstMember member, const QString& title) {
-    if (member.status == ArchiveStatus::UnknownMethod)
+void BookCommands::cancelOpening() {
+    if (m_cancelled)
+        m_cancelled->store(true);
+    closeProgress();
+}
+
+void BookCommands::finishOpening(TaskOutcome<LoadedBook> outcome, bool cancelled) {
+    closeProgress();
+    m_cancelled.reset();
+    const bool shown = !cancelled && runHandler([&] { showLoadedBook(outcome.get()); });
+    emit openingEnded(shown);
+}
+
+// A member in a compression method this reader does not know is reported before the new book is
+// shown over the text that stays.
+void BookCommands::showLoadedBook(const LoadedBook& book) {
+    if (book.unknownMethod)
         showCaptionedMessage(QStringLiteral("Zip Error"),
                              QStringLiteral("Unknown Compression Method"));
-    if (member.status == ArchiveStatus::Extracted)
-        m_textView->load(std::move(member.text));
-    m_window->setWindowTitle(title);
+    m_session.showBook(book);
 }
 
-BookCommands::ShownBook BookCommands::shownBook() const {
-    return {.archive = m_state.currentArchive,
-            .caption = m_window->windowTitle(),
-            .splitterPosition = m_splitter->position(),
-            .chapterLines = m_chapters->chapterLines(),
-            .caret = m_textView->caretPosition(),
-            .topLine = m_textView->topLine()};
+void BookCommands::showProgress(const QString& title) {
+    if (!m_cancelled || m_cancelled->load())
+        return;
+    m_progress = new OpeningProgress(title, m_window);
+    m_progress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_progress, &QDialog::rejected, this, &BookCommands::cancelOpening);
+    m_progress->show();
 }
 
-void BookCommands::restore(const ShownBook& shown) {
-    m_state.currentArchive = shown.archive;
-    m_window->setWindowTitle(shown.caption);
-    m_splitter->setPosition(shown.splitterPosition);
-    m_chapters->showChapters(shown.chapterLines);
-    m_textView->setCaretPosition(shown.caret);
-    m_textView->setTopLine(shown.topLine);
+void BookCommands::closeProgress() {
+    m_progressDelay->stop();
+    if (m_progress) {
+        disconnect(m_progress, nullptr, this, nullptr);
+        m_progress->close();
+    }
 }

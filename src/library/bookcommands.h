@@ -1,59 +1,61 @@
 #pragma once
 
-#include "library/bookarchive.h"
-#include "textmodel/textposition.h"
+#include "session/loadedbook.h"
+#include "session/taskgate.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <atomic>
+#include <memory>
 
 class BookmarkCommands;
-class ChapterCommands;
-class PaneSplitter;
+class OpeningProgress;
 class QMenu;
-class TextView;
-struct ReaderState;
+class QTimer;
+class QWidget;
+class ReadingSession;
 
 // The commands of the book library: the book entries built from the files list, and opening the
 // book an entry names.
 class BookCommands : public QObject {
     Q_OBJECT
 public:
-    // The window's caption names the open book; the splitter gives the contents pane its width.
-    // Opening a book also takes the steps of the chapters and of the bookmarks, and it is what
-    // sets the current archive and marks a book opened in the state.
-    BookCommands(ReaderState& state, QWidget* window, PaneSplitter* splitter, TextView* textView,
-                 ChapterCommands* chapters, BookmarkCommands* bookmarks);
+    // `window` parents the progress window of a long opening.
+    BookCommands(ReadingSession& session, TaskGate& gate, BookmarkCommands& bookmarks,
+                 QWidget* window);
+    ~BookCommands() override;
 
     // One entry in each of the menus for every book of the files list present in the books
     // directory. A missing files list raises "Cannot open file %s".
     void buildBookEntries(const QList<QMenu*>& menus);
 
-    // Opens the book whose entry has this caption. A failure before the new text is shown leaves
-    // the book shown as it was; after that, steps done before a failure stay done.
+    // Opens the book whose entry has this caption: saves the position of the book being left,
+    // loads the new one as a task, then shows it. A failure before the new book is shown leaves
+    // everything as it was; while showing it, steps done before a failure stay done. An opening
+    // that takes long shows a progress window whose Cancel drops it.
     void openBook(const QString& title);
+    // Drops the opening under way, if any: the book shown stays exactly as it is.
+    void cancelOpening();
+
+signals:
+    // An opening's task has ended: the book was shown through all its steps, or not.
+    void openingEnded(bool shown);
 
 private:
-    // What the window shows of the open book, put back when an opening fails early.
-    struct ShownBook {
-        QString archive;
-        QString caption;
-        int splitterPosition = 0;
-        QStringList chapterLines;
-        TextPosition caret;
-        int topLine = 0;
-    };
+    void finishOpening(TaskOutcome<LoadedBook> outcome, bool cancelled);
+    void showLoadedBook(const LoadedBook& book);
+    void showProgress(const QString& title);
+    void closeProgress();
 
-    FirstMember readBook(const QString& title);
-    void showBookText(FirstMember member, const QString& title);
-    ShownBook shownBook() const;
-    void restore(const ShownBook& shown);
-
-    ReaderState& m_state;
+    ReadingSession& m_session;
+    TaskGate& m_gate;
+    BookmarkCommands& m_bookmarks;
+    QWidget* m_window;
     // The lines of files.txt, read when the book entries are built.
     QStringList m_filesList;
-    QWidget* m_window;
-    PaneSplitter* m_splitter;
-    TextView* m_textView;
-    ChapterCommands* m_chapters;
-    BookmarkCommands* m_bookmarks;
+    // Set by Cancel; the opening's worker looks at it between its steps.
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    QTimer* m_progressDelay;
+    QPointer<OpeningProgress> m_progress;
 };

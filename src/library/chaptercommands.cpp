@@ -1,26 +1,26 @@
 #include "chaptercommands.h"
 
 #include "library/contentsline.h"
-#include "support/bookfiles.h"
+#include "session/readingsession.h"
 #include "support/integer.h"
-#include "support/readerstate.h"
-#include "support/textfile.h"
 #include "textview/textview.h"
-#include "ui/errorreport.h"
+#include "ui/commanddispatch.h"
 
+#include <QItemSelectionModel>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 
-ChapterCommands::ChapterCommands(const ReaderState& state, QTreeWidget* chapterTree,
-                                 TextView* textView, QObject* parent)
+ChapterCommands::ChapterCommands(const ReadingSession& session, TaskGate& gate,
+                                 QTreeView* chapterTree, TextView* textView, QObject* parent)
     : QObject(parent)
-    , m_state(state)
+    , m_session(session)
+    , m_gate(gate)
     , m_chapterTree(chapterTree)
     , m_textView(textView) {
-    // The selection, not the current item: the tree makes a node current when it gains the
-    // focus without selecting it, and that must not move the text.
-    connect(m_chapterTree, &QTreeWidget::itemSelectionChanged, this,
-            &ChapterCommands::reportedJumpToSelectedChapter);
+    // The selection, not the current row: the tree makes a row current when it gains the focus
+    // without selecting it, and that must not move the text.
+    connect(m_chapterTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ChapterCommands::dispatchJumpToSelectedChapter);
     // Every left click, on a node or on the empty area below them, centres the selected chapter
     // again; the tree reports clicks on nodes only.
     m_chapterTree->viewport()->installEventFilter(this);
@@ -29,39 +29,23 @@ ChapterCommands::ChapterCommands(const ReaderState& state, QTreeWidget* chapterT
 bool ChapterCommands::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        reportedJumpToSelectedChapter();
+        dispatchJumpToSelectedChapter();
     return QObject::eventFilter(watched, event);
 }
 
-void ChapterCommands::fillChapters() {
-    m_chapterTree->clear();
-    m_chapterLines.clear();
-    showChapters(loadTextLines(
-        bookFilePath(m_state.paths.booksDirectory, m_state.currentArchive, QLatin1String("txt"))));
-}
-
-void ChapterCommands::showChapters(const QStringList& lines) {
-    m_chapterTree->clear();
-    m_chapterLines = lines;
-    QList<QTreeWidgetItem*> nodes;
-    nodes.reserve(m_chapterLines.size());
-    for (const QString& line : std::as_const(m_chapterLines))
-        nodes.append(new QTreeWidgetItem(QStringList{chapterTitle(line)}));
-    m_chapterTree->addTopLevelItems(nodes);
-}
-
 void ChapterCommands::jumpToChapter(int index) {
-    if (index < 0 || index >= m_chapterLines.size())
+    const QStringList& lines = m_session.chapters().lines;
+    if (index < 0 || index >= lines.size())
         return;
-    m_textView->jumpToLine(toInteger(chapterNumberText(m_chapterLines[index])));
+    m_textView->jumpToLine(toInteger(chapterNumberText(lines[index])));
 }
 
-void ChapterCommands::reportedJumpToSelectedChapter() {
-    runHandler([this] { jumpToSelectedChapter(); });
+void ChapterCommands::dispatchJumpToSelectedChapter() {
+    dispatchCommand(m_gate, [this] { jumpToSelectedChapter(); });
 }
 
 void ChapterCommands::jumpToSelectedChapter() {
-    const QList<QTreeWidgetItem*> selected = m_chapterTree->selectedItems();
+    const QModelIndexList selected = m_chapterTree->selectionModel()->selectedRows();
     if (!selected.isEmpty())
-        jumpToChapter(m_chapterTree->indexOfTopLevelItem(selected.first()));
+        jumpToChapter(selected.first().row());
 }

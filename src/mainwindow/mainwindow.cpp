@@ -8,10 +8,13 @@
 #include "popuppoint.h"
 #include "prefs/appearancecommands.h"
 #include "print/printcommands.h"
+#include "session/readingsession.h"
+#include "session/taskgate.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
 #include "ui/centredonscreen.h"
-#include "ui/errorreport.h"
+#include "ui/commanddispatch.h"
+#include "ui/inputhold.h"
 #include "ui/panesplitter.h"
 
 #include <QCloseEvent>
@@ -19,7 +22,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
-#include <utility>
+#include <QTreeView>
 
 namespace {
 
@@ -29,51 +32,62 @@ constexpr QSize kRestoredFrameSize(696, 517);
 } // namespace
 
 MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+    , m_session(new ReadingSession(ReaderPaths::find(programDirectory), this))
+    , m_gate(new TaskGate(this)) {
     setObjectName(QStringLiteral("mainWindow"));
-    m_state.paths = ReaderPaths::find(programDirectory);
+    new InputHold(*m_gate, this);
+    createActions();
     createPopupMenus();
     createMenus();
     createLayout();
     createCommands();
+    followSession();
 
     resize(kRestoredFrameSize);
     setWindowState(Qt::WindowMaximized);
 }
 
-MainWindow::~MainWindow() = default;
+// The gate goes first: a task still running is waited for while everything it reports to exists.
+MainWindow::~MainWindow() {
+    delete m_gate;
+}
 
-// Each subsystem's commands, on the controls they work on.
+// Each subsystem's commands, on the session and the controls they work on.
 void MainWindow::createCommands() {
-    m_chapters = new ChapterCommands(m_state, m_chapterTree, m_textView, this);
-    m_bookmarks = new BookmarkCommands(m_state,
+    m_chapters = new ChapterCommands(*m_session, *m_gate, m_chapterTree, m_textView, this);
+    m_bookmarks = new BookmarkCommands(*m_session, *m_gate,
                                        {.textView = m_textView,
                                         .bookmarksMenu = m_bookmarksMenu,
                                         .textContextMenu = m_textContextMenu,
                                         .deleteBookmarkMenu = m_deleteBookmarkMenu,
-                                        .window = this,
-                                        .toolbar = m_toolbar,
-                                        .deleteBookmarkButton = m_deleteBookmarkButton},
+                                        .window = this},
                                        this);
-    m_books = new BookCommands(m_state, this, m_splitter, m_textView, m_chapters, m_bookmarks);
-    m_help = new HelpCommands(m_state, this, this);
+    m_books = new BookCommands(*m_session, *m_gate, *m_bookmarks, this);
+    m_help = new HelpCommands(m_session->paths(), this, this);
     m_print = new PrintCommands(m_textView, this);
-    m_find = new FindCommands(m_state, m_textView, this, this);
-    connect(m_find, &FindCommands::searchFinished, this, [this] {
-        if (std::exchange(m_closeAfterSearch, false))
-            close();
-    });
-    m_appearance = new AppearanceCommands(m_state, {.textView = m_textView,
+    m_find = new FindCommands(*m_session, *m_gate, m_textView, this, this);
+    m_appearance =
+        new AppearanceCommands(m_session->paths(), {.textView = m_textView,
                                                     .chapterTree = m_chapterTree,
                                                     .splitter = m_splitter,
                                                     .toolbar = m_toolbar,
-                                                    .colorsButton = m_colorsButton,
-                                                    .colorsMenu = m_colorsMenu,
                                                     .defaultFontAction = m_defaultFontAction,
                                                     .defaultColorsAction = m_defaultColorsAction,
                                                     .showToolbarAction = m_showToolbarAction,
                                                     .hideCaretAction = m_hideCaretAction,
                                                     .window = this});
+}
+
+// The views show what the session holds, in the order it changes.
+void MainWindow::followSession() {
+    connect(m_session, &ReadingSession::viewResetRequested, m_textView,
+            [this] { m_textView->setCaretLine(0); });
+    connect(m_session, &ReadingSession::paneWidthChanged, m_splitter, &PaneSplitter::setPosition);
+    connect(m_session, &ReadingSession::textChanged, m_textView,
+            [this] { m_textView->setText(m_session->text()); });
+    connect(m_session, &ReadingSession::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_session, &ReadingSession::positionRestored, m_textView, &TextView::setCaretLine);
 }
 
 void MainWindow::start() {
@@ -94,11 +108,12 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 // The reading position is saved on the way out; when it cannot be, the window stays open. A close
-// asked for during a search waits until the search has ended.
+// asked for while a task runs drops an opening, waits for a search, and then closes as usual.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (m_find->isSearching()) {
-        m_closeAfterSearch = true;
+    if (m_gate->isBusy()) {
         event->ignore();
+        m_books->cancelOpening();
+        m_gate->run([this] { close(); });
     } else if (runHandler([this] { m_bookmarks->savePosition(); })) {
         event->accept();
     } else {
@@ -123,4 +138,18 @@ void MainWindow::placeRestoredWindow() {
 
 void MainWindow::showBooksPopup() {
     m_booksPopup->popup(booksPopupPoint(frameGeometry()));
+}
+
+void MainWindow::showDeleteList(DeleteOrigin origin) {
+    const QPoint corner = frameGeometry().topLeft();
+    m_deleteBookmarkMenu->popup(
+        origin == DeleteOrigin::Toolbar
+            ? pointUnderToolbarButton(corner, m_deleteBookmarkButton->x(), m_toolbar->height())
+            : pointOverText(corner, m_textView->size()));
+}
+
+void MainWindow::showColorsMenu() {
+    const int buttonLeft = m_colorsButton->mapTo(m_toolbar, QPoint()).x();
+    m_colorsMenu->popup(
+        pointUnderToolbarButton(frameGeometry().topLeft(), buttonLeft, m_toolbar->height()));
 }

@@ -1,30 +1,31 @@
 #pragma once
 
-#include "support/readerstate.h"
-
 #include <QMainWindow>
 #include <functional>
 
 class AppearanceCommands;
 class BookCommands;
-class FindCommands;
-class PrintCommands;
 class BookmarkCommands;
 class ChapterCommands;
+class FindCommands;
 class HelpCommands;
 class PaneSplitter;
+class PrintCommands;
 class QAction;
 class QFrame;
 class QMenu;
 class QTimer;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+class ReadingSession;
+class TaskGate;
 class TextView;
 class ToolbarPanel;
 
-// The reader's one main window. It builds the controls, menus and toolbar, owns the state that
-// the commands share, and connects every action to the command of its subsystem; the work itself
-// is done there.
+// The reader's one main window. It owns the reading session and the task gate, builds the
+// controls, menus and toolbar, makes the views follow the session, places the popups, and
+// connects every action to the command of its subsystem through the gate; the work itself is done
+// there.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,7 +38,7 @@ public:
     // reported and ends the steps; the window starts all the same.
     void start();
 
-    const ReaderState& state() const { return m_state; }
+    const ReadingSession& session() const { return *m_session; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -46,23 +47,28 @@ protected:
 
 private:
     using Command = std::function<void()>;
+    // Where a delete command was chosen.
+    enum class DeleteOrigin { Toolbar, TextContext };
 
     void createLayout();
     void createToolbar();
+    void createActions();
     void createMenus();
     void createPopupMenus();
     void createCommands();
-    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
-                      const Command& command);
-    QAction* addCheckMarkEntry(QMenu* menu, const QString& name, const QString& caption,
-                               const Command& command);
+    void followSession();
+    QAction* createAction(const QString& name, const QString& caption, const Command& command);
+    QAction* createCheckMarkAction(const QString& name, const QString& caption,
+                                   const Command& command);
     void placeRestoredWindow();
     void showBooksPopup();
+    void showDeleteList(DeleteOrigin origin);
+    void showColorsMenu();
 
-    ReaderState m_state;
+    ReadingSession* m_session = nullptr;
+    TaskGate* m_gate = nullptr;
     bool m_firstActivation = true;
     bool m_restoredPlaced = false;
-    bool m_closeAfterSearch = false;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_searchMenu = nullptr;
@@ -76,17 +82,37 @@ private:
     QMenu* m_deleteBookmarkMenu = nullptr;
     QMenu* m_colorsMenu = nullptr;
     QMenu* m_booksButtonMenu = nullptr;
+
+    // One action per command, shared by the menus that list it; a toolbar button triggers its
+    // command's action.
+    QAction* m_printAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_findAction = nullptr;
+    QAction* m_searchAgainAction = nullptr;
+    QAction* m_addBookmarkAction = nullptr;
+    QAction* m_deleteBookmarkAction = nullptr;
+    QAction* m_deleteBookmarkOverTextAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_copyOverTextAction = nullptr;
+    QAction* m_fontAction = nullptr;
     QAction* m_defaultFontAction = nullptr;
+    QAction* m_colorsAction = nullptr;
     QAction* m_defaultColorsAction = nullptr;
     QAction* m_showToolbarAction = nullptr;
     QAction* m_hideCaretAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_moreReadersAction = nullptr;
+    QAction* m_contentsColorAction = nullptr;
+    QAction* m_textColorAction = nullptr;
+
     ToolbarPanel* m_toolbar = nullptr;
     QToolButton* m_booksButton = nullptr;
     QToolButton* m_deleteBookmarkButton = nullptr;
     QToolButton* m_colorsButton = nullptr;
     QFrame* m_statusBar = nullptr;
     PaneSplitter* m_splitter = nullptr;
-    QTreeWidget* m_chapterTree = nullptr;
+    QTreeView* m_chapterTree = nullptr;
     TextView* m_textView = nullptr;
     QTimer* m_booksPopupTimer = nullptr;
 

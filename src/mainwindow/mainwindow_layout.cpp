@@ -1,15 +1,11 @@
 // The controls of the main window and where they sit.
-#include "bookmarks/bookmarkcommands.h"
-#include "find/findcommands.h"
-#include "help/helpcommands.h"
 #include "mainwindow.h"
-#include "prefs/appearancecommands.h"
-#include "print/printcommands.h"
+#include "session/chaptermodel.h"
 #include "support/apptitle.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
 #include "ui/colorref.h"
-#include "ui/errorreport.h"
+#include "ui/commanddispatch.h"
 #include "ui/panesplitter.h"
 
 #include <QHeaderView>
@@ -17,7 +13,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,12 +44,14 @@ QFrame* createStatusBar(QWidget* parent) {
     return bar;
 }
 
-QTreeWidget* createChapterTree(QWidget* parent) {
-    auto* tree = new QTreeWidget(parent);
+// Rows are one line high each, so a tree of a million chapters lays out at once.
+QTreeView* createChapterTree(QWidget* parent) {
+    auto* tree = new QTreeView(parent);
     tree->setObjectName(QStringLiteral("chapterTree"));
     tree->setAccessibleName(QStringLiteral("Chapters"));
     tree->header()->hide();
     tree->setRootIsDecorated(false);
+    tree->setUniformRowHeights(true);
     tree->setIndentation(19);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setFrameShape(QFrame::NoFrame);
@@ -94,6 +92,7 @@ void MainWindow::createLayout() {
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->setColor(colorFromRef(kSkyBlue));
     m_chapterTree = createChapterTree(m_splitter);
+    m_chapterTree->setModel(new ChapterModel(*m_session, m_chapterTree));
     m_textView = new TextView(m_splitter);
     m_textView->setObjectName(QStringLiteral("textView"));
     m_textView->setContextMenu(m_textContextMenu);
@@ -116,45 +115,45 @@ void MainWindow::createLayout() {
     m_booksPopupTimer->setInterval(2000);
     m_booksPopupTimer->setSingleShot(true);
     connect(m_booksPopupTimer, &QTimer::timeout, this,
-            [this] { runHandler([this] { showBooksPopup(); }); });
+            [this] { dispatchCommand(*m_gate, [this] { showBooksPopup(); }); });
 }
 
+// Each button triggers its command's action; the Books button, which no menu lists, opens the
+// books popup itself.
 void MainWindow::createToolbar() {
     struct Button {
         const char* name;
         int x;
         const char* tooltip;
         const char* picture;
-        Command command;
+        QAction* action;
         // Where the window keeps the button, for those that other controls work with.
         QToolButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"booksButton", 4, "Books", "books", [this] { showBooksPopup(); }, &m_booksButton},
-        {"addBookmarkButton", 37, "Add bookmark", "bookmark-add",
-         [this] { m_bookmarks->addBookmark(); }},
-        {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete",
-         [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); },
+        {"booksButton", 4, "Books", "books", nullptr, &m_booksButton},
+        {"addBookmarkButton", 37, "Add bookmark", "bookmark-add", m_addBookmarkAction},
+        {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete", m_deleteBookmarkAction,
          &m_deleteBookmarkButton},
-        {"findButton", 103, "Search", "search", [this] { m_find->find(); }},
-        {"searchAgainButton", 136, "Search again", "search-again",
-         [this] { m_find->searchAgain(); }},
-        {"copyButton", 169, "Copy to clipboard", "copy", [this] { m_find->copySelection(); }},
-        {"printButton", 202, "Print", "print", [this] { m_print->print(); }},
-        {"fontButton", 235, "Font", "font", [this] { m_appearance->chooseFont(); }},
-        {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); },
-         &m_colorsButton},
-        {"helpButton", 301, "Help", "help", [this] { m_help->showHelp(); }},
+        {"findButton", 103, "Search", "search", m_findAction},
+        {"searchAgainButton", 136, "Search again", "search-again", m_searchAgainAction},
+        {"copyButton", 169, "Copy to clipboard", "copy", m_copyAction},
+        {"printButton", 202, "Print", "print", m_printAction},
+        {"fontButton", 235, "Font", "font", m_fontAction},
+        {"colorsButton", 268, "Colors", "colors", m_colorsAction, &m_colorsButton},
+        {"helpButton", 301, "Help", "help", m_helpAction},
     };
     for (const Button& b : buttons) {
         QToolButton* button =
             m_toolbar->addButton(QLatin1String(b.name), b.x, QLatin1String(b.tooltip),
                                  QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(b.picture)));
-        connect(button, &QToolButton::clicked, this,
-                [command = b.command] { runHandler(command); });
+        if (b.action)
+            connect(button, &QToolButton::clicked, b.action, &QAction::trigger);
         if (b.kept)
             *b.kept = button;
     }
+    connect(m_booksButton, &QToolButton::clicked, this,
+            [this] { dispatchCommand(*m_gate, [this] { showBooksPopup(); }); });
 
     // The Books button carries a popup menu that never gets an entry.
     m_booksButton->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -2,7 +2,7 @@
 
 #include "prefs/fontdialog.h"
 #include "prefs/screen.h"
-#include "support/readerstate.h"
+#include "support/readerpaths.h"
 #include "textview/textview.h"
 #include "ui/colorref.h"
 #include "ui/errorreport.h"
@@ -10,9 +10,7 @@
 
 #include <QAction>
 #include <QFontInfo>
-#include <QMenu>
 #include <QScopeGuard>
-#include <QTreeWidget>
 
 namespace {
 
@@ -34,14 +32,13 @@ TextFont builtInFont() {
 
 } // namespace
 
-AppearanceCommands::AppearanceCommands(const ReaderState& state, const AppearanceControls& controls)
+AppearanceCommands::AppearanceCommands(const ReaderPaths& paths, const AppearanceControls& controls)
     : QObject(controls.window)
-    , m_state(state)
+    , m_paths(paths)
     , m_controls(controls) {}
 
 SettingsStore AppearanceCommands::settings() const {
-    return SettingsStore(m_state.paths.settingsFile, screenPixelsPerInch(),
-                         m_state.paths.missingDirectory);
+    return SettingsStore(m_paths.settingsFile, screenPixelsPerInch(), m_paths.missingDirectory);
 }
 
 // A "Default ..." mark is stored the moment it changes, before the value it stands for.
@@ -89,16 +86,6 @@ void AppearanceCommands::useDefaultFont() {
     const SettingsStore store = setDefaultMark(m_controls.defaultFontAction, kDefaultFontKey, true);
     showFont(builtInFont());
     store.writeFont(kFontKey, shownFont());
-}
-
-QPoint AppearanceCommands::colorsMenuPoint() const {
-    const QRect frame = m_controls.window->frameGeometry();
-    const int buttonLeft = m_controls.colorsButton->mapTo(m_controls.toolbar, QPoint()).x();
-    return {frame.left() + buttonLeft, frame.top() + 2 * m_controls.toolbar->height()};
-}
-
-void AppearanceCommands::showColorsMenu() {
-    m_controls.colorsMenu->popup(colorsMenuPoint());
 }
 
 void AppearanceCommands::chooseContentsColor() {

@@ -5,33 +5,25 @@
 #include "prefs/settingsstore.h"
 
 #include <QObject>
-#include <QPoint>
 
 class PaneSplitter;
 class QAction;
-class QMenu;
-class QTreeWidget;
 class QWidget;
 class TextView;
-struct ReaderState;
+struct ReaderPaths;
 
 // The controls the appearance commands work on; the main window builds them all.
 struct AppearanceControls {
     TextView* textView = nullptr;
-    QTreeWidget* chapterTree = nullptr;
+    QWidget* chapterTree = nullptr;
     PaneSplitter* splitter = nullptr;
-    // The toolbar and its Colors button, under which the colours menu opens.
     QWidget* toolbar = nullptr;
-    QWidget* colorsButton = nullptr;
-    // "&Contents" and "&Text".
-    QMenu* colorsMenu = nullptr;
     // The check-marked OPTIONS entries. Only these commands change their marks.
     QAction* defaultFontAction = nullptr;
     QAction* defaultColorsAction = nullptr;
     QAction* showToolbarAction = nullptr;
     QAction* hideCaretAction = nullptr;
-    // The main window: the dialogs' parent, and the frame the colours menu's place is measured
-    // from.
+    // The main window: the dialogs' parent.
     QWidget* window = nullptr;
 };
 
@@ -44,7 +36,7 @@ struct AppearanceControls {
 class AppearanceCommands : public QObject {
     Q_OBJECT
 public:
-    AppearanceCommands(const ReaderState& state, const AppearanceControls& controls);
+    AppearanceCommands(const ReaderPaths& paths, const AppearanceControls& controls);
 
     // At start-up, once the program directory is known: the marks of "Def&ault colors" and
     // "D&efault font", the contents tree's colour, the text's background, the splitter (as the
@@ -53,16 +45,11 @@ public:
 
     void chooseFont();
     void useDefaultFont();
-    void showColorsMenu();
     void chooseContentsColor();
     void chooseTextColor();
     void useDefaultColors();
     void toggleToolbar();
     void toggleCaret();
-
-    // Where the colours menu opens: the Colors button's left edge in the toolbar and twice the
-    // toolbar's height (kept while it is hidden), from the window frame's top left corner.
-    QPoint colorsMenuPoint() const;
 
 private:
     SettingsStore settings() const;
@@ -76,7 +63,7 @@ private:
                      void (AppearanceCommands::*show)(const QColor&));
     void setTextBackground(const QColor& color);
 
-    const ReaderState& m_state;
+    const ReaderPaths& m_paths;
     AppearanceControls m_controls;
     ColorChooser m_colorChooser;
 };

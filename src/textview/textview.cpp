@@ -44,12 +44,18 @@ TextView::TextView(QWidget* parent)
 TextView::~TextView() = default;
 
 void TextView::clear() {
-    load(TextBuffer());
+    setText(std::make_shared<LineStore>());
 }
 
 void TextView::load(TextBuffer text) {
+    auto store = std::make_shared<LineStore>();
+    store->load(std::move(text));
+    setText(std::move(store));
+}
+
+void TextView::setText(SharedText text) {
     const ChangeAnnouncer announcer(*this);
-    d->store.load(std::move(text));
+    d->text = std::move(text);
     d->caret = {};
     d->selection.reset();
     d->found.reset();
@@ -62,17 +68,21 @@ void TextView::load(TextBuffer text) {
 }
 
 int TextView::lineCount() const {
-    return d->store.lineCount();
+    return d->store().lineCount();
 }
 
 QString TextView::lineText(int line) const {
     if (line < 0 || line >= lineCount())
         return {};
-    return d->store.lineText(line);
+    return d->store().lineText(line);
 }
 
 const LineStore& TextView::lineStore() const {
-    return d->store;
+    return d->store();
+}
+
+const SharedText& TextView::text() const {
+    return d->text;
 }
 
 int TextView::topLine() const {
@@ -89,12 +99,12 @@ int TextView::visibleLineCount() const {
 
 void TextView::setCaretLine(int line) {
     const ChangeAnnouncer announcer(*this);
-    d->placeCaret({std::clamp(line, 0, d->store.lastLine()), d->caret.column});
+    d->placeCaret({std::clamp(line, 0, d->store().lastLine()), d->caret.column});
 }
 
 void TextView::jumpToLine(int line) {
     const ChangeAnnouncer announcer(*this);
-    const TextPosition target = d->store.clamped({line, 0});
+    const TextPosition target = d->store().clamped({line, 0});
     d->placeCaret(target);
     const int k = visibleLineCount();
     const int aboveTarget = k > 1 ? (k - 1) / 2 : 0;
@@ -108,7 +118,7 @@ TextPosition TextView::caretPosition() const {
 
 void TextView::setCaretPosition(TextPosition position) {
     const ChangeAnnouncer announcer(*this);
-    d->placeCaret(d->store.clamped(position));
+    d->placeCaret(d->store().clamped(position));
 }
 
 bool TextView::hasSelection() const {
@@ -121,18 +131,18 @@ std::optional<TextSelection> TextView::selection() const {
 
 void TextView::setSelection(const TextSelection& selection) {
     const ChangeAnnouncer announcer(*this);
-    d->selectTo(d->store.clamped(selection.anchor), d->store.clamped(selection.caret),
+    d->selectTo(d->store().clamped(selection.anchor), d->store().clamped(selection.caret),
                 selection.mode);
 }
 
 bool TextView::caretInSelection() const {
-    return d->selection && SelectionGeometry(*d->selection, d->store).contains(d->caret);
+    return d->selection && SelectionGeometry(*d->selection, d->store()).contains(d->caret);
 }
 
 QByteArray TextView::selectedText() const {
     if (!d->selection)
         return {};
-    return SelectionGeometry(*d->selection, d->store).text();
+    return SelectionGeometry(*d->selection, d->store()).text();
 }
 
 void TextView::copy() const {
@@ -150,10 +160,10 @@ void TextView::copy() const {
 
 void TextView::showFoundMark(const FoundMark& mark, TextPosition caretAfter) {
     const ChangeAnnouncer announcer(*this);
-    d->caret = d->store.clamped(caretAfter);
+    d->caret = d->store().clamped(caretAfter);
     d->found = mark;
     d->scrollToShow(mark.line);
-    const std::string_view line = d->store.line(mark.line);
+    const std::string_view line = d->store().line(mark.line);
     d->scrollSidewaysToShow(d->renderer.xOf(line, mark.startColumn),
                             d->renderer.xOf(line, mark.endColumn));
     d->followCaret();
@@ -170,7 +180,7 @@ int TextView::horizontalOffset() const {
 
 QRect TextView::characterRect(TextPosition position) const {
     const std::string_view line =
-        d->store.lineCount() > 0 ? d->store.line(d->store.clamped(position).line) : "";
+        d->store().lineCount() > 0 ? d->store().line(d->store().clamped(position).line) : "";
     const qreal left = d->renderer.xOf(line, position.column) - d->horizontalOffset;
     const qreal right = d->renderer.xOf(line, position.column + 1) - d->horizontalOffset;
     const int top = (position.line - topLine()) * d->renderer.lineHeight();
@@ -223,13 +233,14 @@ void TextView::paintEvent(QPaintEvent*) {
     // The selection shows only while the view has the focus, and so does a shown caret.
     std::optional<SelectionGeometry> selection;
     if (d->selection && hasFocus())
-        selection.emplace(*d->selection, d->store);
+        selection.emplace(*d->selection, d->store());
     LineMarks marks;
     marks.selection = selection ? &*selection : nullptr;
     marks.found = d->found;
     if (!d->caretHidden && hasFocus())
         marks.caret = d->caret;
-    d->renderer.paint(painter, d->store, topLine(), viewport()->rect(), marks, d->horizontalOffset);
+    d->renderer.paint(painter, d->store(), topLine(), viewport()->rect(), marks,
+                      d->horizontalOffset);
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/textbuffer.h"
+#include "textmodel/sharedtext.h"
 #include "textmodel/textposition.h"
 
 #include <QAbstractScrollArea>
@@ -18,7 +19,9 @@ public:
     explicit TextView(QWidget* parent = nullptr);
     ~TextView() override;
 
-    // Text. Clearing and loading leave the caret at line 0, column 0 and the top line at 0.
+    // Text. Showing a text, clearing and loading leave the caret at line 0, column 0 and the top
+    // line at 0. The view shares the text it shows and never changes it.
+    void setText(SharedText text);
     void clear();
     void load(TextBuffer text);
     int lineCount() const;
@@ -26,6 +29,8 @@ public:
     // The text's bytes in the book's code page and its line starts, for searching and printing;
     // valid until the next load or clear.
     const LineStore& lineStore() const;
+    // The same text, for work that must keep reading it whatever the view shows next.
+    const SharedText& text() const;
 
     // Scrolling. k, the number of whole lines that fit in the view's height, may be 0.
     int topLine() const;

@@ -126,7 +126,7 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const TextPosition at = d->positionAt(event->position().toPoint());
-    const WordSpan word = wordAt(d->store, at);
+    const WordSpan word = wordAt(d->store(), at);
     const ChangeAnnouncer announcer(*this);
     d->drag.reset();
     d->selectTo({at.line, word.start}, {at.line, word.end}, SelectionMode::Stream);

@@ -22,7 +22,7 @@ int TextView::State::topLine() const {
 // range stretches to reach it.
 void TextView::State::setTopLine(int line) {
     QScrollBar* bar = area.verticalScrollBar();
-    const int top = std::clamp(line, 0, store.lastLine());
+    const int top = std::clamp(line, 0, store().lastLine());
     if (top > bar->maximum())
         bar->setMaximum(top);
     bar->setValue(top);
@@ -40,7 +40,7 @@ int TextView::State::visibleLineCount() const {
 // or an explicit top line goes further, and the range reaches that far while the view stays there.
 void TextView::State::updateScrollRange() {
     QScrollBar* bar = area.verticalScrollBar();
-    const int lastFullPage = std::max(0, store.lineCount() - std::max(1, visibleLineCount()));
+    const int lastFullPage = std::max(0, store().lineCount() - std::max(1, visibleLineCount()));
     bar->setRange(0, std::max(lastFullPage, topLine()));
     bar->setPageStep(std::max(1, visibleLineCount()));
 }
@@ -69,13 +69,13 @@ void TextView::State::scrollSidewaysToShow(qreal left, qreal right) {
 // A block's corner may lie past the end of its line, and the block reaches that far; any other
 // caret is shown at the end of a shorter line.
 void TextView::State::followCaret() {
-    if (store.lineCount() == 0) {
+    if (store().lineCount() == 0) {
         horizontalOffset = 0;
         return;
     }
     const bool inBlock = selection && selection->mode == SelectionMode::Block;
-    const int column = inBlock ? caret.column : store.clamped(caret).column;
-    const qreal x = renderer.xOf(store.line(caret.line), column);
+    const int column = inBlock ? caret.column : store().clamped(caret).column;
+    const qreal x = renderer.xOf(store().line(caret.line), column);
     scrollSidewaysToShow(x, x + TextRenderer::kCaretWidth);
 }
 
@@ -108,7 +108,7 @@ void TextView::State::move(CaretMove how, std::optional<SelectionMode> selecting
     const std::optional<SelectionMode> mode =
         selecting && selection ? std::optional(selection->mode) : selecting;
     const TextPosition to =
-        movedCaret(store, caret, how, pageLines, mode.value_or(SelectionMode::Stream));
+        movedCaret(store(), caret, how, pageLines, mode.value_or(SelectionMode::Stream));
     if (!mode) {
         placeCaret(to);
         return;
@@ -117,9 +117,9 @@ void TextView::State::move(CaretMove how, std::optional<SelectionMode> selecting
 }
 
 TextPosition TextView::State::positionAt(QPoint point, PastLineEnd past) const {
-    if (store.lineCount() == 0)
+    if (store().lineCount() == 0)
         return {};
     const int offset = point.y() >= 0 ? point.y() / renderer.lineHeight() : -1;
-    const int line = std::clamp(topLine() + offset, 0, store.lineCount() - 1);
-    return {line, renderer.columnAt(store.line(line), point.x() + horizontalOffset, past)};
+    const int line = std::clamp(topLine() + offset, 0, store().lineCount() - 1);
+    return {line, renderer.columnAt(store().line(line), point.x() + horizontalOffset, past)};
 }

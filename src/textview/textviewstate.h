@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textmodel/linestore.h"
+#include "textmodel/sharedtext.h"
 #include "textview/caretmotion.h"
 #include "textview/textrenderer.h"
 #include "textview/textview.h"
@@ -48,8 +48,11 @@ struct TextView::State {
     // The text position under a point of the viewport (see TextRenderer::columnAt).
     TextPosition positionAt(QPoint point, PastLineEnd past = PastLineEnd::Clamp) const;
 
+    const LineStore& store() const { return *text; }
+
     QAbstractScrollArea& area;
-    LineStore store;
+    // The text shown; the view shares it with the reading session and with work in progress.
+    SharedText text = std::make_shared<LineStore>();
     TextRenderer renderer;
     TextPosition caret;
     std::optional<TextSelection> selection;

@@ -4,6 +4,7 @@
 #include "bookmarks/bookmarkcommands.h"
 #include "library/bookcommands.h"
 #include "library/catalog.h"
+#include "session/taskgate.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
@@ -12,7 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <optional>
 
 ReaderFixture::ReaderFixture(const QStringList& archives, int lineCount, int wholeLines) {
     QByteArray filesList;
@@ -36,6 +38,7 @@ ReaderFixture::ReaderFixture(const QStringList& archives, int lineCount, int who
     child(deleteBookmarkMenu, "deleteBookmarkMenu");
     bookmarks = window->findChild<BookmarkCommands*>();
     bookCommands = window->findChild<BookCommands*>();
+    gate = window->findChild<TaskGate*>();
 
     textView->setFixedHeight(heightForWholeLines(*textView, wholeLines));
     window->show();
@@ -49,5 +52,20 @@ ReaderFixture::~ReaderFixture() = default;
 
 bool ReaderFixture::open(const QString& archive) {
     const QString title = findBookByArchiveName(archive)->title;
-    return runHandler([this, &title] { bookCommands->openBook(title); });
+    std::optional<bool> shown;
+    const QMetaObject::Connection ended = QObject::connect(
+        bookCommands, &BookCommands::openingEnded, [&shown](bool done) { shown = done; });
+    const bool started = runHandler([this, &title] { bookCommands->openBook(title); });
+    const bool finished =
+        started && QTest::qWaitFor([&shown] { return shown.has_value(); }, 60'000);
+    QObject::disconnect(ended);
+    return finished && *shown;
+}
+
+void ReaderFixture::chooseDeleteFromBookmarksMenu() {
+    window->findChild<QAction*>(QStringLiteral("deleteBookmarkEntry"))->trigger();
+}
+
+void ReaderFixture::chooseDeleteFromTextMenu() {
+    window->findChild<QAction*>(QStringLiteral("deleteBookmarkPopupEntry"))->trigger();
 }

@@ -2,6 +2,7 @@
 
 #include "bookmarks/bookmarkcommands.h"
 #include "mainwindow/mainwindow.h"
+#include "session/readingsession.h"
 #include "support/programdirectory.h"
 
 #include <memory>
@@ -9,7 +10,8 @@
 class BookCommands;
 class QMenu;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+class TaskGate;
 class TextView;
 
 // The reader as it starts, on a temporary program directory whose books are real archives of
@@ -22,21 +24,25 @@ public:
     ~ReaderFixture();
 
     QString books() const { return program.books(); }
-    const ReaderState& state() const { return window->state(); }
+    const ReadingSession& session() const { return window->session(); }
 
-    // Opens a catalog book as its entry does; a failing step ends the opening and its message is
-    // shown. Returns whether every step ran.
+    // Opens a catalog book as its entry does and waits until the opening has ended; a failing
+    // step ends the opening and its message is shown. Returns whether every step ran.
     bool open(const QString& archive);
+    // Chooses "&Delete  bookmark" of BOOKMARKS or of the text view's popup.
+    void chooseDeleteFromBookmarksMenu();
+    void chooseDeleteFromTextMenu();
 
     ProgramDirectory program;
     std::unique_ptr<MainWindow> window;
     QWidget* toolbar = nullptr;
     QToolButton* deleteBookmarkButton = nullptr;
-    QTreeWidget* chapterTree = nullptr;
+    QTreeView* chapterTree = nullptr;
     TextView* textView = nullptr;
     QMenu* bookmarksMenu = nullptr;
     QMenu* textContextMenu = nullptr;
     QMenu* deleteBookmarkMenu = nullptr;
     BookmarkCommands* bookmarks = nullptr;
     BookCommands* bookCommands = nullptr;
+    TaskGate* gate = nullptr;
 };

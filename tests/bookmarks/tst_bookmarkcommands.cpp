@@ -104,7 +104,7 @@ void BookmarkCommandsTest::add(const QString& text, InputBoxDriver::Answer answe
 
 void BookmarkCommandsTest::verifyMenusAgreeWithLines() {
     QStringList captions;
-    for (const QString& line : m_reader->bookmarks->bookmarkLines().mid(1))
+    for (const QString& line : m_reader->session().bookmarkLines().mid(1))
         captions.append(literalMenuText(bookmarkCaption(line)));
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), captions);
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), captions);
@@ -129,7 +129,7 @@ void BookmarkCommandsTest::addsBookmarkAtTopLine() {
     openWith(";7\r\n120;Old\r\n");
     m_reader->textView->setTopLine(300);
     add(typed, answer);
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";7", "120;Old", "300;" + stored}));
+    QCOMPARE(m_reader->session().bookmarkLines(), (QStringList{";7", "120;Old", "300;" + stored}));
     QCOMPARE(m_reader->program.readFile("galva.bmk"),
              ";7\r\n120;Old\r\n300;" + stored.toLatin1() + "\r\n");
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Old", stored}));
@@ -141,7 +141,7 @@ void BookmarkCommandsTest::cancelledBoxChangesNothing() {
     openWith(kThreeLines);
     m_reader->textView->setTopLine(300);
     add(QStringLiteral("Never"), InputBoxDriver::Answer::Escape);
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "120;Start", "480;Storm"}));
+    QCOMPARE(m_reader->session().bookmarkLines(), (QStringList{";0", "120;Start", "480;Storm"}));
     QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
     verifyMenusAgreeWithLines();
     QVERIFY(m_boxes->texts().isEmpty());
@@ -170,7 +170,7 @@ void BookmarkCommandsTest::rejectedTextsChangeNothing() {
     QCOMPARE(m_boxes->texts(), QStringList{message});
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::NoIcon);
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Brindlow E-Reader"));
-    QCOMPARE(m_reader->bookmarks->bookmarkLines().size(), 3);
+    QCOMPARE(m_reader->session().bookmarkLines().size(), 3);
     QCOMPARE(m_reader->program.readFile("galva.bmk"), std::nullopt);
     verifyMenusAgreeWithLines();
 }
@@ -180,11 +180,11 @@ void BookmarkCommandsTest::rejectedTextsChangeNothing() {
 void BookmarkCommandsTest::textKeepsToCodePageAndLength() {
     openWith(";0\r\n");
     add(QString(300, 'x'));
-    QCOMPARE(m_reader->bookmarks->bookmarkLines().last(), "0;" + QString(255, 'x'));
+    QCOMPARE(m_reader->session().bookmarkLines().last(), "0;" + QString(255, 'x'));
 
     add(QStringLiteral("na\u00EFve \u6F22 \u201Cq\u201D"));
     const QString shown = QStringLiteral("na\u00EFve ? \u201Cq\u201D");
-    QCOMPARE(m_reader->bookmarks->bookmarkLines().last(), "0;" + shown);
+    QCOMPARE(m_reader->session().bookmarkLines().last(), "0;" + shown);
     QCOMPARE(m_reader->program.readFile("galva.bmk"),
              ";0\r\n0;" + QByteArray(255, 'x') + "\r\n0;na\xEFve ? \x93q\x94\r\n");
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 4), QStringList{shown});
@@ -228,14 +228,15 @@ void BookmarkCommandsTest::nothingOpenShowsNoBoxAndEmptyList() {
     InputBoxDriver driver(QStringLiteral("Start"));
     m_reader->bookmarks->addBookmark();
     QCOMPARE(driver.shownCount(), 0);
-    for (const DeleteOrigin origin : {DeleteOrigin::Toolbar, DeleteOrigin::TextContext}) {
-        m_reader->bookmarks->chooseBookmarkToDelete(origin);
+    for (const auto choose : {&ReaderFixture::chooseDeleteFromBookmarksMenu,
+                              &ReaderFixture::chooseDeleteFromTextMenu}) {
+        (m_reader.get()->*choose)();
         QVERIFY(m_reader->deleteBookmarkMenu->actions().isEmpty());
         m_reader->deleteBookmarkMenu->hide();
     }
     QVERIFY(shownCaptions(m_reader->bookmarksMenu, 3).isEmpty());
     QVERIFY(shownCaptions(m_reader->textContextMenu, 5).isEmpty());
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), QStringList{";0"});
+    QCOMPARE(m_reader->session().bookmarkLines(), QStringList{";0"});
 }
 
 // The example file: entries 3 and 4 of BOOKMARKS and 5 and 6 of the text view's popup.
@@ -264,7 +265,7 @@ void BookmarkCommandsTest::threeLineFileThroughBothMenus() {
     clickEntry(list, 0);
     QVERIFY(!list->isVisible());
 
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "480;Storm"}));
+    QCOMPARE(m_reader->session().bookmarkLines(), (QStringList{";0", "480;Storm"}));
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), QStringList{"Storm"});
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), QStringList{"Storm"});
     QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
@@ -280,7 +281,7 @@ void BookmarkCommandsTest::deleteFromTextPopupLeavesBookmarksMenu() {
     openWith(kThreeLines);
     shownCaptions(m_reader->bookmarksMenu, 3);
     const QList<QAction*> before = m_reader->bookmarksMenu->actions();
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->chooseDeleteFromTextMenu();
     QMenu* list = m_reader->deleteBookmarkMenu;
     QVERIFY(QTest::qWaitForWindowExposed(list));
     const QSize view = m_reader->textView->size();
@@ -289,13 +290,13 @@ void BookmarkCommandsTest::deleteFromTextPopupLeavesBookmarksMenu() {
     QCOMPARE(m_reader->bookmarksMenu->actions(), before);
 
     clickEntry(list, 1);
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "120;Start"}));
+    QCOMPARE(m_reader->session().bookmarkLines(), (QStringList{";0", "120;Start"}));
     verifyMenusAgreeWithLines();
 }
 
 void BookmarkCommandsTest::deletingLastBookmarkKeepsFileUntilNextSave() {
     openWith(";0\r\n120;Start\r\n");
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->chooseDeleteFromBookmarksMenu();
     m_reader->deleteBookmarkMenu->actions().first()->trigger();
     QVERIFY(shownCaptions(m_reader->bookmarksMenu, 3).isEmpty());
     QVERIFY(shownCaptions(m_reader->textContextMenu, 5).isEmpty());
@@ -320,9 +321,9 @@ void BookmarkCommandsTest::sameTextTwiceGivesTwoEntries() {
     m_reader->textContextMenu->actions().at(6)->trigger();
     QCOMPARE(m_reader->textView->caretPosition().line, 200);
 
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->chooseDeleteFromTextMenu();
     m_reader->deleteBookmarkMenu->actions().at(1)->trigger();
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "100;Here"}));
+    QCOMPARE(m_reader->session().bookmarkLines(), (QStringList{";0", "100;Here"}));
     verifyMenusAgreeWithLines();
 }
 
@@ -362,10 +363,10 @@ void BookmarkCommandsTest::captionsShownLiterally() {
     clickEntry(m_reader->bookmarksMenu, 4);
     QCOMPARE(m_reader->textView->caretPosition().line, 200);
 
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->chooseDeleteFromBookmarksMenu();
     QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
     clickEntry(m_reader->deleteBookmarkMenu, 1);
-    QCOMPARE(m_reader->bookmarks->bookmarkLines().at(2), QStringLiteral("300;=eq"));
+    QCOMPARE(m_reader->session().bookmarkLines().at(2), QStringLiteral("300;=eq"));
     verifyMenusAgreeWithLines();
 }
 
@@ -389,10 +390,10 @@ void BookmarkCommandsTest::failedWriteAddsNothing() {
     QCOMPARE(m_boxes->texts(),
              QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
     QCOMPARE(m_boxes->boxes().first().icon, QMessageBox::Critical);
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "120;Start", "480;Storm"}));
+    QCOMPARE(m_reader->session().bookmarkLines(), (QStringList{";0", "120;Start", "480;Storm"}));
     QCOMPARE(m_reader->program.readFile("galva.bmk"), kThreeLines);
     verifyMenusAgreeWithLines();
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->chooseDeleteFromTextMenu();
     QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Start", "Storm"}));
 }
 
@@ -411,7 +412,7 @@ void BookmarkCommandsTest::shownMenusChangeOnlyChangedEntries() {
     QCOMPARE(m_reader->textContextMenu->actions().mid(0, 7), popup);
     verifyMenusAgreeWithLines();
 
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->chooseDeleteFromTextMenu();
     QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
     clickEntry(m_reader->deleteBookmarkMenu, 0);
     QCOMPARE(m_reader->bookmarksMenu->actions().at(3), bookmarks.at(4));
@@ -420,7 +421,7 @@ void BookmarkCommandsTest::shownMenusChangeOnlyChangedEntries() {
     m_reader->bookmarksMenu->actions().at(4)->trigger();
     QCOMPARE(m_reader->textView->caretPosition().line, 200);
 
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar);
+    m_reader->chooseDeleteFromBookmarksMenu();
     QVERIFY(QTest::qWaitForWindowExposed(m_reader->deleteBookmarkMenu));
     QCOMPARE(captionsOf(m_reader->deleteBookmarkMenu, 0), (QStringList{"Storm", "Calm"}));
     QVERIFY(m_boxes->texts().isEmpty());

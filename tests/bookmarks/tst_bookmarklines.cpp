@@ -18,7 +18,6 @@ private Q_SLOTS:
     void entriesFollowLines();
     void captionsBecomeLiteralMenuTexts_data();
     void captionsBecomeLiteralMenuTexts();
-    void deleteListOpensNearItsCommand();
 };
 
 void BookmarkLinesTest::splitsLines_data() {
@@ -166,11 +165,6 @@ void BookmarkLinesTest::captionsBecomeLiteralMenuTexts() {
     QFETCH(QString, caption);
     QFETCH(QString, menuText);
     QCOMPARE(literalMenuText(caption), menuText);
-}
-
-void BookmarkLinesTest::deleteListOpensNearItsCommand() {
-    QCOMPARE(deleteListPointNearButton(QPoint(100, 50), 70, 30), QPoint(170, 110));
-    QCOMPARE(deleteListPointOverText(QPoint(100, 50), QSize(401, 301)), QPoint(300, 200));
 }
 
 QTEST_GUILESS_MAIN(BookmarkLinesTest)

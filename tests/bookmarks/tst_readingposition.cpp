@@ -2,6 +2,7 @@
 #include "readerfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/shownmenu.h"
+#include "support/zipwriter.h"
 #include "textview/textview.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
@@ -11,7 +12,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -152,14 +153,14 @@ void ReadingPositionTest::positionLines() {
 void ReadingPositionTest::zeroByteFileStaysEmptyUntilAdd() {
     m_reader->program.writeFile("galva.bmk", "");
     QVERIFY(m_reader->open(kGalva));
-    QVERIFY(m_reader->bookmarks->bookmarkLines().isEmpty());
+    QVERIFY(m_reader->session().bookmarkLines().isEmpty());
     QCOMPARE(m_reader->textView->topLine(), 0);
     QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(300);
     QVERIFY(m_reader->open(kMoths));
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(""));
-    QVERIFY(m_reader->bookmarks->bookmarkLines().isEmpty());
+    QVERIFY(m_reader->session().bookmarkLines().isEmpty());
 
     m_reader->textView->setTopLine(30);
     {
@@ -182,7 +183,7 @@ void ReadingPositionTest::bookWithoutFileKeepsLeftPositionLine() {
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), QStringList{";250"});
+    QCOMPARE(m_reader->session().bookmarkLines(), QStringList{";250"});
     QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(40);
@@ -219,7 +220,7 @@ void ReadingPositionTest::bookWithoutFileCarriesOnlyPositionLine() {
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setTopLine(250);
     QVERIFY(m_reader->open(kMoths));
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), carried);
+    QCOMPARE(m_reader->session().bookmarkLines(), carried);
     QVERIFY(listedBookmarks(m_reader->bookmarksMenu).isEmpty());
 
     m_reader->textView->setTopLine(40);
@@ -228,10 +229,13 @@ void ReadingPositionTest::bookWithoutFileCarriesOnlyPositionLine() {
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
+// Seen over a text that stays: a member that fails its checksum yields no text.
 void ReadingPositionTest::resetViewKeepsColumn() {
     QVERIFY(m_reader->open(kGalva));
     m_reader->textView->setCaretPosition({500, 3});
-    m_reader->bookmarks->resetView();
+    patchFirstMember(m_reader->books() + kMoths, ZipField::Crc, 0x12345678);
+    QVERIFY(m_reader->open(kMoths));
+    QCOMPARE(m_reader->textView->lineText(500), QStringLiteral("line 500"));
     QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{0, 3}));
     QCOMPARE(m_reader->textView->topLine(), 0);
 }
@@ -289,8 +293,8 @@ void ReadingPositionTest::failedSaveStopsOpening() {
     QCOMPARE(m_boxes->texts(),
              QStringList{"Cannot create file " + m_reader->books() + "galva.bmk."});
     QCOMPARE(m_reader->program.readFile("galva.bmk"), QByteArray(";5\r\n"));
-    QCOMPARE(m_reader->state().currentArchive, kGalva);
-    QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kGalva);
+    QCOMPARE(m_reader->session().archive(), kGalva);
+    QCOMPARE(m_reader->chapterTree->model()->index(0, 0).data().toString(), kGalva);
     QCOMPARE(m_reader->textView->topLine(), 300);
     QCOMPARE(QDir(m_reader->books()).entryList({"*.bmk"}), QStringList{"galva.bmk"});
 }
@@ -329,11 +333,11 @@ void ReadingPositionTest::loadErrorsStopOpening() {
     QVERIFY(!m_reader->open(kMoths));
     QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_reader->books())});
     QCOMPARE(m_reader->textView->caretPosition().line, caretLine);
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), lines);
-    QCOMPARE(m_reader->chapterTree->topLevelItem(0)->text(0), kMoths);
+    QCOMPARE(m_reader->session().bookmarkLines(), lines);
+    QCOMPARE(m_reader->chapterTree->model()->index(0, 0).data().toString(), kMoths);
     QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), listed);
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), listed);
-    m_reader->bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext);
+    m_reader->chooseDeleteFromTextMenu();
     QCOMPARE(shownCaptions(m_reader->deleteBookmarkMenu, 0), listed);
     if (!listed.isEmpty()) {
         m_reader->bookmarksMenu->actions().at(3)->trigger();
@@ -342,8 +346,8 @@ void ReadingPositionTest::loadErrorsStopOpening() {
 }
 
 // The opening stops after the new text is shown, while the lines belong to no book: the file
-// could not be read. Neither adding a bookmark, nor closing, nor opening another book writes them
-// anywhere; galva's file keeps what was saved when it was left.
+// could not be read. Neither adding a bookmark (which reports the file again), nor closing, nor
+// opening another book writes them anywhere; galva's file keeps what was saved when it was left.
 void ReadingPositionTest::unreadableFileNeverWritesLinesIntoOtherBook() {
     m_reader->program.writeFile("galva.bmk", ";0\r\n120;Start\r\n");
     QVERIFY(QDir(m_reader->books()).mkdir("lmoth.bmk"));
@@ -352,15 +356,17 @@ void ReadingPositionTest::unreadableFileNeverWritesLinesIntoOtherBook() {
 
     QVERIFY(!m_reader->open(kMoths));
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_reader->books() + "lmoth.bmk."});
-    QCOMPARE(m_reader->state().currentArchive, kMoths);
+    QCOMPARE(m_reader->session().archive(), kMoths);
     const QByteArray galvaFile(";250\r\n120;Start\r\n");
     QCOMPARE(m_reader->program.readFile("galva.bmk"), galvaFile);
 
     {
         InputBoxDriver driver(QStringLiteral("Lost"));
-        m_reader->bookmarks->addBookmark();
+        m_reader->window->findChild<QAction*>(QStringLiteral("addBookmarkEntry"))->trigger();
         QCOMPARE(driver.shownCount(), 0);
     }
+    QCOMPARE(m_boxes->texts().size(), 2);
+    QCOMPARE(m_boxes->texts().last(), m_boxes->texts().first());
     QVERIFY(m_reader->window->close());
     m_reader->textView->setTopLine(500);
     QVERIFY(m_reader->open(kCinder));
@@ -372,18 +378,18 @@ void ReadingPositionTest::unreadableFileNeverWritesLinesIntoOtherBook() {
     QVERIFY(m_reader->open(kGalva));
     QCOMPARE(m_reader->textView->caretPosition(), (TextPosition{250, 0}));
     QCOMPARE(listedBookmarks(m_reader->bookmarksMenu), QStringList{"Start"});
-    QCOMPARE(m_boxes->texts().size(), 1);
+    QCOMPARE(m_boxes->texts().size(), 2);
 }
 
 // Before any book was opened nothing is saved, whatever the current archive has become.
 void ReadingPositionTest::failedFirstOpeningWritesNothing() {
     QVERIFY(QFile::remove(m_reader->books() + "lmoth.txt"));
     QVERIFY(!m_reader->open(kMoths));
-    QVERIFY(!m_reader->state().bookOpened);
+    QVERIFY(!m_reader->session().isBookOpened());
     QVERIFY(m_reader->window->close());
     QVERIFY(m_reader->open(kGalva));
     QVERIFY(QDir(m_reader->books()).entryList({"*.bmk"}).isEmpty());
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), QStringList{";0"});
+    QCOMPARE(m_reader->session().bookmarkLines(), QStringList{";0"});
 }
 
 QTEST_MAIN(ReadingPositionTest)

@@ -1,8 +1,9 @@
 #include "find/findcommands.h"
 #include "find/finddialog.h"
 #include "finddialogdriver.h"
+#include "session/readingsession.h"
+#include "session/taskgate.h"
 #include "support/messageboxrecorder.h"
-#include "support/readerstate.h"
 #include "textview/textviewfixture.h"
 #include "ui/errorreport.h"
 
@@ -23,31 +24,24 @@ const QByteArray kText = "The river ran past the stone mill.\r\n"
                          "\r\n"
                          "last river";
 
-// Whether a search is scanning the text: it is under way and the hourglass shows (it goes before
-// the result is shown).
-bool isScanning(const FindCommands& commands) {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return commands.isSearching() && cursor && cursor->shape() == Qt::WaitCursor;
-}
-
 // Counts the paint events a widget gets while a search scans the text.
 class PaintsDuringSearch : public QObject {
 public:
-    PaintsDuringSearch(QWidget* widget, const FindCommands& commands)
-        : m_commands(commands) {
+    PaintsDuringSearch(QWidget* widget, const TaskGate& gate)
+        : m_gate(gate) {
         widget->installEventFilter(this);
     }
     int count() const { return m_count; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && isScanning(m_commands))
+        if (event->type() == QEvent::Paint && m_gate.isBusy())
             ++m_count;
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    const FindCommands& m_commands;
+    const TaskGate& m_gate;
     int m_count = 0;
 };
 
@@ -91,13 +85,17 @@ private slots:
     void windowPaintsDuringALongSearch();
 
 private:
-    // Runs one command as the main window does, errors going to the default error report.
+    // Runs one command as the main window does, errors going to the default error report, and
+    // waits until the search it started has shown its result.
     void run(void (FindCommands::*command)());
+    // The commands on the view, with a book open in the session or not.
+    void createCommands(bool bookOpen);
     void findAndConfirm(const QString& text, const std::function<void(FindDialog&)>& choose = {});
     QString storePath() const;
 
     QTemporaryDir m_storeDirectory;
-    ReaderState m_state;
+    TaskGate m_gate;
+    std::unique_ptr<ReadingSession> m_session;
     std::unique_ptr<TextView> m_view;
     std::unique_ptr<FindCommands> m_commands;
 };
@@ -109,11 +107,21 @@ void FindCommandsTest::initTestCase() {
 
 void FindCommandsTest::init() {
     QFile::remove(storePath());
-    m_state = ReaderState();
-    m_state.bookOpened = true;
     m_view = shownView(kText);
     QVERIFY(m_view);
-    m_commands = std::make_unique<FindCommands>(m_state, m_view.get(), m_view.get());
+    createCommands(true);
+}
+
+void FindCommandsTest::createCommands(bool bookOpen) {
+    m_commands.reset();
+    m_session = std::make_unique<ReadingSession>(ReaderPaths::portable(m_storeDirectory.path()));
+    if (bookOpen) {
+        LoadedBook book;
+        book.chapters = std::make_shared<Chapters>();
+        book.text = m_view->text();
+        m_session->showBook(book);
+    }
+    m_commands = std::make_unique<FindCommands>(*m_session, m_gate, m_view.get(), m_view.get());
 }
 
 void FindCommandsTest::cleanup() {
@@ -129,6 +137,7 @@ QString FindCommandsTest::storePath() const {
 
 void FindCommandsTest::run(void (FindCommands::*command)()) {
     runHandler([&] { (m_commands.get()->*command)(); });
+    QVERIFY(QTest::qWaitFor([this] { return !m_gate.isBusy(); }, 60'000));
 }
 
 void FindCommandsTest::findAndConfirm(const QString& text,
@@ -143,7 +152,7 @@ void FindCommandsTest::findAndConfirm(const QString& text,
 }
 
 void FindCommandsTest::findBeforeAnyBookDoesNothing() {
-    m_state.bookOpened = false;
+    createCommands(false);
     m_view->setCaretPosition({1, 4});
     const FindDialogAnswer answer([](FindDialog& dialog) { cancel(dialog); });
     MessageBoxRecorder recorder;
@@ -172,7 +181,7 @@ void FindCommandsTest::searchAgainBeforeAnyBookReportsTheRememberedText() {
         QSettings store(storePath(), QSettings::IniFormat);
         store.setValue(QStringLiteral("options/text"), stored);
     }
-    m_state.bookOpened = false;
+    createCommands(false);
     m_view->clear();
     MessageBoxRecorder recorder;
     run(&FindCommands::searchAgain);
@@ -397,7 +406,7 @@ void FindCommandsTest::optionsLastBeyondTheRun() {
              true);
 
     // The next run: Search again repeats the last search from the caret.
-    m_commands = std::make_unique<FindCommands>(m_state, m_view.get(), m_view.get());
+    createCommands(true);
     m_view->setCaretPosition({0, 0});
     run(&FindCommands::searchAgain);
     QCOMPARE(described(m_view->foundMark()), QStringLiteral("1:27-32"));
@@ -433,18 +442,18 @@ void FindCommandsTest::copyCopiesTheViewsSelection() {
 }
 
 // A search through a large text leaves the window alive: its timers fire and the text view
-// repaints while the search scans under the hourglass, and the result comes when it ends.
+// repaints while the search scans, and the result comes when it ends.
 void FindCommandsTest::windowPaintsDuringALongSearch() {
     QByteArray line;
     while (line.size() < 1000)
         line += "the quick brown fox jumps over the lazy dog ";
     m_view = shownView((line + "\r\n").repeated(32 * 1024));
-    m_commands = std::make_unique<FindCommands>(m_state, m_view.get(), m_view.get());
-    const PaintsDuringSearch paints(m_view->viewport(), *m_commands);
+    createCommands(true);
+    const PaintsDuringSearch paints(m_view->viewport(), m_gate);
     int ticks = 0;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (!isScanning(*m_commands))
+        if (!m_gate.isBusy())
             return;
         ++ticks;
         m_view->viewport()->update();
@@ -457,8 +466,7 @@ void FindCommandsTest::windowPaintsDuringALongSearch() {
     QVERIFY(ticks > 0);
     QVERIFY(paints.count() > 0);
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Search string '[a-z][0-9]' not found")});
-    QVERIFY(!m_commands->isSearching());
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(!m_gate.isBusy());
 }
 
 QTEST_MAIN(FindCommandsTest)

@@ -6,7 +6,7 @@
 #include "help/titlelabel.h"
 #include "support/dialogdriver.h"
 #include "support/product.h"
-#include "support/readerstate.h"
+#include "support/readerpaths.h"
 #include "urlrecorder.h"
 
 #include <QAccessible>
@@ -318,8 +318,8 @@ void AboutBoxTest::releaseOutsideLinkOpensNothing() {
 
 void AboutBoxTest::showAboutIsModalAndCentred() {
     m_box.reset();
-    ReaderState state;
-    HelpCommands commands(state, nullptr);
+    const ReaderPaths paths;
+    HelpCommands commands(paths, nullptr);
     bool wasAboutBox = false;
     Qt::WindowModality modality = Qt::NonModal;
     QPoint centre;
@@ -352,8 +352,8 @@ void AboutBoxTest::okPressedByKeys_data() {
 void AboutBoxTest::okPressedByKeys() {
     QFETCH(int, key);
     m_box.reset();
-    ReaderState state;
-    HelpCommands commands(state, nullptr);
+    const ReaderPaths paths;
+    HelpCommands commands(paths, nullptr);
     int okClicks = 0;
     int result = -1;
     DialogDriver driver;
@@ -373,8 +373,8 @@ void AboutBoxTest::okPressedByKeys() {
 
 void AboutBoxTest::mailLinkDescribesThisSystem() {
     m_box.reset();
-    ReaderState state;
-    HelpCommands commands(state, nullptr);
+    const ReaderPaths paths;
+    HelpCommands commands(paths, nullptr);
     UrlRecorder desktop;
     DialogDriver driver;
     driver.answer<QDialog>([](QDialog* dialog) {

@@ -1,7 +1,7 @@
 #include "help/helpcommands.h"
 #include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
-#include "support/readerstate.h"
+#include "support/readerpaths.h"
 #include "ui/errorreport.h"
 #include "urlrecorder.h"
 
@@ -46,27 +46,26 @@ private:
     std::unique_ptr<QTemporaryDir> m_program;
     std::unique_ptr<QTemporaryDir> m_elsewhere;
     QString m_savedCurrent;
-    ReaderState m_state;
+    ReaderPaths m_paths;
     std::unique_ptr<HelpCommands> m_commands;
 };
 
 void HelpCommandsTest::init() {
     m_program = std::make_unique<QTemporaryDir>();
     m_elsewhere = std::make_unique<QTemporaryDir>();
-    m_state = ReaderState();
-    m_state.paths = ReaderPaths::portable(m_program->path());
-    QFile viewer(m_state.paths.helpViewer);
+    m_paths = ReaderPaths::portable(m_program->path());
+    QFile viewer(m_paths.helpViewer);
     QVERIFY(viewer.open(QIODevice::WriteOnly));
     viewer.write(kFakeViewer);
     viewer.close();
     viewer.setPermissions(viewer.permissions() | QFile::ExeOwner);
-    QFile help(m_state.paths.helpFile);
+    QFile help(m_paths.helpFile);
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.write("<html><body><a name=\"BrindlowE-Reader\"></a>Help</body></html>");
     // The reader may run from any directory; the help belongs to the program directory.
     m_savedCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_elsewhere->path()));
-    m_commands = std::make_unique<HelpCommands>(m_state, nullptr);
+    m_commands = std::make_unique<HelpCommands>(m_paths, nullptr);
 }
 
 void HelpCommandsTest::cleanup() {
@@ -96,7 +95,7 @@ void HelpCommandsTest::helpStartsViewerOnceThenShowsItAgain() {
     m_commands.reset();
     QCOMPARE(viewerLog(), (QStringList{
                               "started in " + QDir(m_elsewhere->path()).canonicalPath(),
-                              "argument " + m_state.paths.helpFile,
+                              "argument " + m_paths.helpFile,
                               "argument BrindlowE-Reader",
                               "request BrindlowE-Reader",
                               "request BrindlowE-Reader",
@@ -127,7 +126,7 @@ void HelpCommandsTest::missingHelpFileIsSilent_data() {
 
 void HelpCommandsTest::missingHelpFileIsSilent() {
     QFETCH(bool, realViewer);
-    QVERIFY(QFile::remove(m_state.paths.helpFile));
+    QVERIFY(QFile::remove(m_paths.helpFile));
     if (realViewer)
         m_commands->setViewerProgram(QStringLiteral(BRINDLOW_HELP_VIEWER));
     MessageBoxRecorder boxes;
@@ -137,7 +136,7 @@ void HelpCommandsTest::missingHelpFileIsSilent() {
     QCOMPARE(viewer()->state(), QProcess::Running);
     QVERIFY(boxes.boxes().isEmpty());
     QCOMPARE(viewer()->arguments(),
-             (QStringList{m_state.paths.helpFile, QStringLiteral("BrindlowE-Reader")}));
+             (QStringList{m_paths.helpFile, QStringLiteral("BrindlowE-Reader")}));
 }
 
 void HelpCommandsTest::viewerThatCannotStartIsReported_data() {
@@ -148,7 +147,7 @@ void HelpCommandsTest::viewerThatCannotStartIsReported_data() {
 
 void HelpCommandsTest::viewerThatCannotStartIsReported() {
     QFETCH(bool, viewerExists);
-    const QString viewerPath = m_state.paths.helpViewer;
+    const QString viewerPath = m_paths.helpViewer;
     if (viewerExists)
         QVERIFY(QFile::setPermissions(viewerPath, QFile::ReadOwner | QFile::WriteOwner));
     else
@@ -178,8 +177,6 @@ void HelpCommandsTest::realViewerRunsUntilReaderEnds() {
 }
 
 void HelpCommandsTest::allCommandsWorkBeforeABookIsOpened() {
-    QVERIFY(!m_state.bookOpened);
-    QVERIFY(m_state.currentArchive.isEmpty());
     MessageBoxRecorder boxes;
     UrlRecorder browser;
     m_commands->showHelp();

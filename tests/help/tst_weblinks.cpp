@@ -4,7 +4,7 @@
 #include "help/weblink.h"
 #include "support/messageboxrecorder.h"
 #include "support/product.h"
-#include "support/readerstate.h"
+#include "support/readerpaths.h"
 #include "urlrecorder.h"
 
 #include <QFile>
@@ -55,9 +55,8 @@ void WebLinksTest::webUrlGetsHttpWhenNoScheme() {
 }
 
 void WebLinksTest::moreReadersPageOpensProductAddress() {
-    ReaderState state;
-    state.paths = ReaderPaths::portable(QStringLiteral("/nowhere"));
-    HelpCommands commands(state, nullptr);
+    const ReaderPaths paths = ReaderPaths::portable(QStringLiteral("/nowhere"));
+    HelpCommands commands(paths, nullptr);
     UrlRecorder browser;
     commands.openMoreReadersPage();
     QCOMPARE(browser.urls().size(), 1);

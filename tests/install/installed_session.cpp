@@ -2,6 +2,7 @@
 // the installed layout: opens the first book, adds a bookmark, changes a colour, scrolls and
 // closes, and fails on any message the reader shows.
 #include "app/startup.h"
+#include "session/readingsession.h"
 #include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "textview/textview.h"
@@ -23,12 +24,12 @@ void InstalledSessionTest::openBookmarkRecolourAndClose() {
     MessageBoxRecorder boxes;
     const std::unique_ptr<MainWindow> window = startReader(QCoreApplication::applicationDirPath());
     const QString prefix = QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
-    QCOMPARE(window->state().paths.booksDirectory, prefix + "/share/brindlow/books/");
+    QCOMPARE(window->session().paths().booksDirectory, prefix + "/share/brindlow/books/");
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     window->findChild<QMenu*>(QStringLiteral("booksMenu"))->actions().first()->trigger();
-    QVERIFY(window->state().bookOpened);
+    QTRY_VERIFY_WITH_TIMEOUT(window->session().isBookOpened(), 60'000);
 
     DialogDriver driver;
     driver.answer<InputBox>([](InputBox* box) {

@@ -1,27 +1,21 @@
+#include "bookmarks/readerfixture.h"
 #include "library/chaptercommands.h"
 #include "library/contentsline.h"
+#include "support/bookfiles.h"
 #include "support/messageboxrecorder.h"
-#include "support/programdirectory.h"
-#include "support/readererror.h"
-#include "support/readerstate.h"
 #include "textview/textview.h"
-#include "textview/textviewfixture.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
 constexpr int kWholeLines = 31;
 constexpr int kTextLines = 1000;
-
-QStringList nodeTexts(const QTreeWidget& tree) {
-    QStringList texts;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        texts.append(tree.topLevelItem(i)->text(0));
-    return texts;
-}
+const QString kGalva = QStringLiteral("galva.zip");
+const QString kMoths = QStringLiteral("lmoth.zip");
 
 } // namespace
 
@@ -33,12 +27,13 @@ private Q_SLOTS:
     void cleanup();
     void splitsContentsLines_data();
     void splitsContentsLines();
+    void contentsFileLiesBesideArchive_data();
+    void contentsFileLiesBesideArchive();
     void choosingChapterJumps_data();
     void choosingChapterJumps();
     void fillReplacesTreeAndSelectsNothing();
     void emptyContentsFileGivesNoNodes();
-    void missingContentsFileEmptiesTree_data();
-    void missingContentsFileEmptiesTree();
+    void missingContentsFileKeepsShownBook();
     void clickInTreeCentresSelectedChapter_data();
     void clickInTreeCentresSelectedChapter();
     void arrowKeysJumpAtEachStep();
@@ -47,54 +42,41 @@ private Q_SLOTS:
     void hugeTitleIsCutAndJumps();
 
 private:
-    void fill(const QByteArray& contents);
-    QRect nodeRect(int index) const;
+    // Writes the contents file of a book whose text is numbered lines, and opens the book.
+    void fill(const QByteArray& contents, const QString& archive = kGalva);
+    QStringList nodeTexts() const;
+    QModelIndex node(int row) const { return m_tree->model()->index(row, 0); }
+    QRect nodeRect(int row) const { return m_tree->visualRect(node(row)); }
 
-    std::unique_ptr<ProgramDirectory> m_program;
-    std::unique_ptr<QWidget> m_window;
-    QTreeWidget* m_tree = nullptr;
+    std::unique_ptr<ReaderFixture> m_reader;
+    QTreeView* m_tree = nullptr;
     TextView* m_view = nullptr;
-    ReaderState m_state;
-    std::unique_ptr<ChapterCommands> m_chapters;
     std::unique_ptr<MessageBoxRecorder> m_boxes;
 };
 
 void ChaptersTest::init() {
-    m_program = std::make_unique<ProgramDirectory>();
-    m_state = ReaderState{};
-    m_state.paths = ReaderPaths::portable(m_program->path());
-    m_state.currentArchive = QStringLiteral("galva.zip");
-
-    m_window = std::make_unique<QWidget>();
-    auto* row = new QHBoxLayout(m_window.get());
-    m_tree = new QTreeWidget;
-    m_view = new TextView;
-    row->addWidget(m_tree);
-    row->addWidget(m_view);
-    m_view->load(bufferOf(linesNumberedFromZero(kTextLines)));
-    m_view->setFixedHeight(heightForWholeLines(*m_view, kWholeLines));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QCOMPARE(m_view->visibleLineCount(), kWholeLines);
-
-    m_chapters = std::make_unique<ChapterCommands>(m_state, m_tree, m_view);
+    m_reader =
+        std::make_unique<ReaderFixture>(QStringList{kGalva, kMoths}, kTextLines, kWholeLines);
+    m_tree = m_reader->chapterTree;
+    m_view = m_reader->textView;
     m_boxes = std::make_unique<MessageBoxRecorder>();
 }
 
 void ChaptersTest::cleanup() {
     m_boxes.reset();
-    m_chapters.reset();
-    m_window.reset();
-    m_program.reset();
+    m_reader.reset();
 }
 
-void ChaptersTest::fill(const QByteArray& contents) {
-    m_program->writeFile(QStringLiteral("galva.txt"), contents);
-    m_chapters->fillChapters();
+void ChaptersTest::fill(const QByteArray& contents, const QString& archive) {
+    m_reader->program.writeFile(bookBaseName(archive) + QStringLiteral("txt"), contents);
+    QVERIFY(m_reader->open(archive));
 }
 
-QRect ChaptersTest::nodeRect(int index) const {
-    return m_tree->visualItemRect(m_tree->topLevelItem(index));
+QStringList ChaptersTest::nodeTexts() const {
+    QStringList texts;
+    for (int row = 0; row < m_tree->model()->rowCount(); ++row)
+        texts.append(node(row).data().toString());
+    return texts;
 }
 
 void ChaptersTest::splitsContentsLines_data() {
@@ -136,6 +118,26 @@ void ChaptersTest::splitsContentsLines() {
     QCOMPARE(chapterNumberText(line), numberText);
 }
 
+void ChaptersTest::contentsFileLiesBesideArchive_data() {
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("contentsFile");
+    QTest::newRow("catalog book") << "cindr.zip"
+                                  << "cindr.txt";
+    QTest::newRow("no book yet") << ""
+                                 << "txt";
+    QTest::newRow("archive name without a dot") << "cindr"
+                                                << "txt";
+    QTest::newRow("base name ends at the first dot") << "a.b.zip"
+                                                     << "a.txt";
+}
+
+void ChaptersTest::contentsFileLiesBesideArchive() {
+    QFETCH(QString, archive);
+    QFETCH(QString, contentsFile);
+    QCOMPARE(bookFilePath(m_reader->books(), archive, QLatin1String("txt")),
+             m_reader->books() + contentsFile);
+}
+
 void ChaptersTest::choosingChapterJumps_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("node");
@@ -172,7 +174,7 @@ void ChaptersTest::choosingChapterJumps() {
     QFETCH(int, topLine);
     QFETCH(QString, message);
     fill("Opening&0\r\n" + line + "\r\n");
-    QCOMPARE(nodeTexts(*m_tree), (QStringList{"Opening", node}));
+    QCOMPARE(nodeTexts(), (QStringList{"Opening", node}));
     m_view->setTopLine(490);
     m_view->setCaretPosition({500, 3});
     m_tree->setFocus();
@@ -189,57 +191,38 @@ void ChaptersTest::choosingChapterJumps() {
     }
 }
 
+// Opening another book replaces the nodes and selects none: the new text stays at its start.
 void ChaptersTest::fillReplacesTreeAndSelectsNothing() {
     fill("One&10\r\nTwo&20\nThree&30\r");
-    QCOMPARE(nodeTexts(*m_tree), (QStringList{"One", "Two", "Three"}));
-    QCOMPARE(m_chapters->chapterLines(), (QStringList{"One&10", "Two&20", "Three&30"}));
-    m_tree->setCurrentItem(m_tree->topLevelItem(2));
+    QCOMPARE(nodeTexts(), (QStringList{"One", "Two", "Three"}));
+    QCOMPARE(m_reader->session().chapters().lines, (QStringList{"One&10", "Two&20", "Three&30"}));
+    m_tree->setCurrentIndex(node(2));
     QCOMPARE(m_view->caretPosition().line, 30);
 
-    m_state.currentArchive = QStringLiteral("lmoth.zip");
-    m_program->writeFile(QStringLiteral("lmoth.txt"), "Moths&5\r\nLanterns&6\r\n");
     m_tree->setFocus();
-    m_chapters->fillChapters();
-    QCOMPARE(nodeTexts(*m_tree), (QStringList{"Moths", "Lanterns"}));
-    QCOMPARE(m_chapters->chapterLines(), (QStringList{"Moths&5", "Lanterns&6"}));
-    QVERIFY(m_tree->selectedItems().isEmpty());
-    QCOMPARE(m_view->caretPosition().line, 30);
+    fill("Moths&5\r\nLanterns&6\r\n", kMoths);
+    QCOMPARE(nodeTexts(), (QStringList{"Moths", "Lanterns"}));
+    QCOMPARE(m_reader->session().chapters().lines, (QStringList{"Moths&5", "Lanterns&6"}));
+    QVERIFY(m_tree->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(m_view->caretPosition(), (TextPosition{0, 0}));
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
 void ChaptersTest::emptyContentsFileGivesNoNodes() {
     fill("");
-    QCOMPARE(m_tree->topLevelItemCount(), 0);
-    QVERIFY(m_chapters->chapterLines().isEmpty());
+    QCOMPARE(m_tree->model()->rowCount(), 0);
+    QVERIFY(m_reader->session().chapters().lines.isEmpty());
 }
 
-void ChaptersTest::missingContentsFileEmptiesTree_data() {
-    QTest::addColumn<QString>("archive");
-    QTest::addColumn<QString>("contentsFile");
-    QTest::newRow("catalog book") << "cindr.zip"
-                                  << "cindr.txt";
-    QTest::newRow("no book yet") << ""
-                                 << "txt";
-    QTest::newRow("archive name without a dot") << "cindr"
-                                                << "txt";
-    QTest::newRow("base name ends at the first dot") << "a.b.zip"
-                                                     << "a.txt";
-}
-
-void ChaptersTest::missingContentsFileEmptiesTree() {
-    QFETCH(QString, archive);
-    QFETCH(QString, contentsFile);
+// The opening stops before anything changes: the tree goes on showing the open book's chapters.
+void ChaptersTest::missingContentsFileKeepsShownBook() {
     fill("One&10\r\n");
-    m_state.currentArchive = archive;
-    try {
-        m_chapters->fillChapters();
-        QFAIL("no error raised");
-    } catch (const ReaderError& error) {
-        QCOMPARE(error.message(),
-                 "Cannot open file " + m_state.paths.booksDirectory + contentsFile);
-    }
-    QCOMPARE(m_tree->topLevelItemCount(), 0);
-    QVERIFY(m_chapters->chapterLines().isEmpty());
+    QVERIFY(QFile::remove(m_reader->books() + QStringLiteral("lmoth.txt")));
+    QVERIFY(!m_reader->open(kMoths));
+    QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_reader->books() + "lmoth.txt."});
+    QCOMPARE(nodeTexts(), QStringList{"One"});
+    QCOMPARE(m_reader->session().chapters().lines, QStringList{"One&10"});
+    QCOMPARE(m_reader->session().archive(), kGalva);
 }
 
 void ChaptersTest::clickInTreeCentresSelectedChapter_data() {
@@ -261,7 +244,7 @@ void ChaptersTest::clickInTreeCentresSelectedChapter() {
     QCOMPARE(m_view->topLine(), 85);
     m_view->setTopLine(600);
     const QPoint belowNodes(nodeRect(0).center().x(), m_tree->viewport()->height() - 2);
-    QVERIFY(!m_tree->itemAt(belowNodes));
+    QVERIFY(!m_tree->indexAt(belowNodes).isValid());
     QTest::mouseClick(m_tree->viewport(), button, {}, onNode ? nodeRect(0).center() : belowNodes);
     QCOMPARE(m_view->topLine(), topLine);
     QCOMPARE(m_view->caretPosition(), (TextPosition{100, 0}));
@@ -270,7 +253,7 @@ void ChaptersTest::clickInTreeCentresSelectedChapter() {
 void ChaptersTest::arrowKeysJumpAtEachStep() {
     fill("One&100\r\nTwo&200\r\nThree&300\r\n");
     m_tree->setFocus();
-    m_tree->setCurrentItem(m_tree->topLevelItem(0));
+    m_tree->setCurrentIndex(node(0));
     QCOMPARE(m_view->caretPosition().line, 100);
     QTest::keyClick(m_tree, Qt::Key_Down);
     QCOMPARE(m_view->caretPosition().line, 200);
@@ -289,8 +272,8 @@ void ChaptersTest::focusAloneDoesNotJump() {
     const int top = m_view->topLine();
     m_tree->setFocus(Qt::TabFocusReason);
     QVERIFY(m_tree->hasFocus());
-    QCOMPARE(m_tree->currentItem(), m_tree->topLevelItem(0));
-    QVERIFY(m_tree->selectedItems().isEmpty());
+    QCOMPARE(m_tree->currentIndex(), node(0));
+    QVERIFY(m_tree->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(m_view->caretPosition(), (TextPosition{500, 2}));
     QCOMPARE(m_view->topLine(), top);
 }
@@ -298,18 +281,19 @@ void ChaptersTest::focusAloneDoesNotJump() {
 void ChaptersTest::indexWithoutLineDoesNothing() {
     fill("One&100\r\n");
     m_view->setCaretPosition({500, 2});
-    m_chapters->jumpToChapter(1);
-    m_chapters->jumpToChapter(-1);
+    auto* chapters = m_reader->window->findChild<ChapterCommands*>();
+    chapters->jumpToChapter(1);
+    chapters->jumpToChapter(-1);
     QCOMPARE(m_view->caretPosition(), (TextPosition{500, 2}));
-    m_chapters->jumpToChapter(0);
+    chapters->jumpToChapter(0);
     QCOMPARE(m_view->caretPosition(), (TextPosition{100, 0}));
 }
 
 // A contents line of millions of characters neither stalls the tree nor loses its number.
 void ChaptersTest::hugeTitleIsCutAndJumps() {
     fill(QByteArray(20'000'000, 'T') + "&400\r\nNext&10\r\n");
-    QCOMPARE(nodeTexts(*m_tree), (QStringList{QString(kLongestChapterTitle, QLatin1Char('T')),
-                                              QStringLiteral("Next")}));
+    QCOMPARE(nodeTexts(), (QStringList{QString(kLongestChapterTitle, QLatin1Char('T')),
+                                       QStringLiteral("Next")}));
     QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, nodeRect(0).center());
     QCOMPARE(m_view->caretPosition().line, 400);
 }

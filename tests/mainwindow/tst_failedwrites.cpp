@@ -1,6 +1,7 @@
 // The reader's commands when its files cannot be written: under a file-size limit, which any user
 // can set, and on a full disk, which only root can make here. The message tells, the old files
 // stay byte for byte, and the command is taken back.
+#include "session/readingsession.h"
 #include "app/startup.h"
 #include "bookmarks/bookmarkcommands.h"
 #include "support/dialogdriver.h"
@@ -126,7 +127,7 @@ void FailedWritesTest::init() {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     child<QMenu>("booksMenu")->actions().first()->trigger();
-    QCOMPARE(m_window->state().currentArchive, QStringLiteral("galva.zip"));
+    QCOMPARE(m_window->session().archive(), QStringLiteral("galva.zip"));
     QVERIFY(m_boxes->texts().isEmpty());
 }
 
@@ -172,8 +173,7 @@ void FailedWritesTest::addedBookmarkIsTakenBack() {
     child<QAction>("addBookmarkEntry")->trigger();
     writesWork();
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot create file " + bookmarkFile() + "."});
-    QCOMPARE(m_window->findChild<BookmarkCommands*>()->bookmarkLines(),
-             (QStringList{";0", "120;Start"}));
+    QCOMPARE(m_window->session().bookmarkLines(), (QStringList{";0", "120;Start"}));
     QCOMPARE(shownCaptions(child<QMenu>("bookmarksMenu"), 3), QStringList{"Start"});
     verifyFilesUntouched();
 

@@ -1,3 +1,4 @@
+#include "session/readingsession.h"
 #include "emptyshelfwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/popuppoint.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void colorsButtonOpensColorsMenu();
     void popupPoint_data();
     void popupPoint();
+    void toolbarAndTextPopupPoints();
     void booksButtonOpensPopupAtQuarterPoint();
     void firstActivationOpensBooksPopupOnce();
     void exitClosesWindow();
@@ -276,9 +278,9 @@ void MainWindowTest::windowStartsMaximizedWithEmptyCaption() {
     QCOMPARE(m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"))->position(), 132);
     QVERIFY(!timer()->isActive());
     QCOMPARE(timer()->interval(), 2000);
-    QCOMPARE(m_window->state().paths.booksDirectory, m_program->books());
-    QVERIFY(m_window->state().currentArchive.isEmpty());
-    QVERIFY(!m_window->state().bookOpened);
+    QCOMPARE(m_window->session().paths().booksDirectory, m_program->books());
+    QVERIFY(m_window->session().archive().isEmpty());
+    QVERIFY(!m_window->session().isBookOpened());
 }
 
 void MainWindowTest::restoredWindowIsCentredWithItsFrame() {
@@ -353,12 +355,26 @@ void MainWindowTest::controlsOpenTheirDialogs() {
     QCOMPARE(shownTitle, dialogTitle);
 }
 
+// 268 pixels right of and 74 below the window frame's corner, from the toolbar button, the
+// OPTIONS menu and with the toolbar hidden alike.
 void MainWindowTest::colorsButtonOpensColorsMenu() {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->findChild<QToolButton*>(QStringLiteral("colorsButton"))->click();
-    QTRY_VERIFY(menu("colorsMenu")->isVisible());
-    menu("colorsMenu")->close();
+    QMenu* colors = menu("colorsMenu");
+    const auto opensAtItsPoint = [&](const std::function<void()>& choose) {
+        choose();
+        QTRY_VERIFY(colors->isVisible());
+        QCOMPARE(colors->pos(), m_window->frameGeometry().topLeft() + QPoint(268, 74));
+        colors->close();
+    };
+    opensAtItsPoint(
+        [&] { m_window->findChild<QToolButton*>(QStringLiteral("colorsButton"))->click(); });
+    opensAtItsPoint(
+        [&] { m_window->findChild<QAction*>(QStringLiteral("colorsEntry"))->trigger(); });
+    m_window->findChild<QAction*>(QStringLiteral("showToolbarAction"))->trigger();
+    QVERIFY(m_window->findChild<QWidget*>(QStringLiteral("toolbar"))->isHidden());
+    opensAtItsPoint(
+        [&] { m_window->findChild<QAction*>(QStringLiteral("colorsEntry"))->trigger(); });
 }
 
 void MainWindowTest::popupPoint_data() {
@@ -374,6 +390,11 @@ void MainWindowTest::popupPoint() {
     QFETCH(QRect, frame);
     QFETCH(QPoint, point);
     QCOMPARE(booksPopupPoint(frame), point);
+}
+
+void MainWindowTest::toolbarAndTextPopupPoints() {
+    QCOMPARE(pointUnderToolbarButton(QPoint(100, 50), 70, 30), QPoint(170, 110));
+    QCOMPARE(pointOverText(QPoint(100, 50), QSize(401, 301)), QPoint(300, 200));
 }
 
 void MainWindowTest::booksButtonOpensPopupAtQuarterPoint() {

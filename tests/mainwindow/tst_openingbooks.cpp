@@ -1,7 +1,8 @@
+#include "session/readingsession.h"
 #include "app/startup.h"
-#include "find/findcommands.h"
 #include "find/finddialog.h"
 #include "finddialogdriver.h"
+#include "session/taskgate.h"
 #include "support/dialogdriver.h"
 #include "support/messageboxrecorder.h"
 #include "support/programdirectory.h"
@@ -18,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -77,6 +78,7 @@ private:
     QStringList shownBookmarks() const;
     QAction* entry(const QString& caption) const;
     void open(const QString& caption);
+    void waitForTasks() const;
 
     std::unique_ptr<ProgramDirectory> m_program;
     std::unique_ptr<MainWindow> m_window;
@@ -132,6 +134,12 @@ void BookOpeningTest::open(const QString& caption) {
     QAction* action = entry(caption);
     QVERIFY(action);
     action->trigger();
+    waitForTasks();
+}
+
+void BookOpeningTest::waitForTasks() const {
+    const auto* gate = m_window->findChild<TaskGate*>();
+    QVERIFY(QTest::qWaitFor([gate] { return !gate->isBusy(); }, 60'000));
 }
 
 void BookOpeningTest::entriesFollowFilesList_data() {
@@ -167,7 +175,7 @@ void BookOpeningTest::missingFilesListReportsAndStartsEmpty() {
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Brindlow E-Reader"));
     QVERIFY(menu("booksMenu")->isEmpty());
     QVERIFY(menu("booksPopup")->isEmpty());
-    QVERIFY(m_window->state().currentArchive.isEmpty());
+    QVERIFY(m_window->session().archive().isEmpty());
 
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -179,16 +187,17 @@ void BookOpeningTest::opensBook() {
     start();
     open(QStringLiteral("LETTERS FROM GALVADOR"));
     QCOMPARE(splitter()->position(), 286);
-    QCOMPARE(m_window->state().currentArchive, QStringLiteral("galva.zip"));
+    QCOMPARE(m_window->session().archive(), QStringLiteral("galva.zip"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
     QCOMPARE(linesOf(textView()), (QStringList{"LETTERS FROM GALVADOR", "", "CHAPTER I",
                                                QStringLiteral("Dear \u201Csister\u201D")}));
-    QVERIFY(m_window->state().bookOpened);
+    QVERIFY(m_window->session().isBookOpened());
 
     // The popup's entry opens the other book the same way.
     menu("booksPopup")->actions().first()->trigger();
+    waitForTasks();
     QCOMPARE(splitter()->position(), 166);
-    QCOMPARE(m_window->state().currentArchive, QStringLiteral("lmoth.zip"));
+    QCOMPARE(m_window->session().archive(), QStringLiteral("lmoth.zip"));
     QCOMPARE(linesOf(textView()), (QStringList{"THE LANTERN MOTHS", "OF DUNMORRAN"}));
     QCOMPARE(textView()->caretPosition(), (TextPosition{0, 0}));
     QVERIFY(m_boxes->boxes().isEmpty());
@@ -200,7 +209,8 @@ void BookOpeningTest::entryWithoutTitleRereadsOpenBook() {
     start();
     open(QStringLiteral("LETTERS FROM GALVADOR"));
     menu("booksPopup")->actions().at(1)->trigger();
-    QCOMPARE(m_window->state().currentArchive, QStringLiteral("galva.zip"));
+    waitForTasks();
+    QCOMPARE(m_window->session().archive(), QStringLiteral("galva.zip"));
     QCOMPARE(splitter()->position(), 286);
     QCOMPARE(m_window->windowTitle(), QString());
     QCOMPARE(textView()->lineText(0), QStringLiteral("LETTERS FROM GALVADOR"));
@@ -211,10 +221,11 @@ void BookOpeningTest::entryWithoutTitleBeforeAnyBook() {
     m_program->writeFile(QStringLiteral("files.txt"), "Other.zip\r\n");
     start();
     menu("booksPopup")->actions().first()->trigger();
+    waitForTasks();
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + m_program->books() + "txt."});
-    QVERIFY(m_window->state().currentArchive.isEmpty());
+    QVERIFY(m_window->session().archive().isEmpty());
     QCOMPARE(textView()->lineCount(), 0);
-    QVERIFY(!m_window->state().bookOpened);
+    QVERIFY(!m_window->session().isBookOpened());
 }
 
 void BookOpeningTest::failedSwitchKeepsShownBookWorking_data() {
@@ -256,17 +267,17 @@ void BookOpeningTest::failedSwitchKeepsShownBookWorking() {
     open(QStringLiteral("LETTERS FROM GALVADOR"));
     QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_program->books())});
     QCOMPARE(m_window->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
-    QCOMPARE(m_window->state().currentArchive, QStringLiteral("lmoth.zip"));
+    QCOMPARE(m_window->session().archive(), QStringLiteral("lmoth.zip"));
     QCOMPARE(splitter()->position(), 166);
-    auto* tree = m_window->findChild<QTreeWidget*>(QStringLiteral("chapterTree"));
-    QCOMPARE(tree->topLevelItemCount(), 2);
-    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("LANTERNS"));
+    auto* tree = m_window->findChild<QTreeView*>(QStringLiteral("chapterTree"));
+    QCOMPARE(tree->model()->rowCount(), 2);
+    QCOMPARE(tree->model()->index(1, 0).data().toString(), QStringLiteral("LANTERNS"));
     QCOMPARE(textView()->lineText(0), QStringLiteral("moth 0"));
     QCOMPARE(textView()->caretPosition(), (TextPosition{160, 2}));
     QCOMPARE(textView()->topLine(), 150);
     QCOMPARE(shownBookmarks(), QStringList{"Start"});
 
-    tree->setCurrentItem(tree->topLevelItem(1));
+    tree->setCurrentIndex(tree->model()->index(1, 0));
     QCOMPARE(textView()->caretPosition().line, 100);
     textView()->setTopLine(150);
     DialogDriver driver;
@@ -299,7 +310,7 @@ void BookOpeningTest::unknownMethodKeepsTextButTakesCaption() {
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Zip Error"));
     QCOMPARE(textView()->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
-    QVERIFY(m_window->state().bookOpened);
+    QVERIFY(m_window->session().isBookOpened());
 
     // An archive deleted after start-up: its entry stays and reports the path; the text and the
     // caption shown before remain.
@@ -390,12 +401,12 @@ void BookOpeningTest::closeWaitsForTheSearch() {
     open(QStringLiteral("CINDER YEARS"));
     textView()->setTopLine(50);
 
-    const auto* find = m_window->findChild<FindCommands*>();
+    const auto* gate = m_window->findChild<TaskGate*>();
     bool askedDuringSearch = false;
     bool closedDuringSearch = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (askedDuringSearch || !find->isSearching())
+        if (askedDuringSearch || !gate->isBusy())
             return;
         askedDuringSearch = true;
         closedDuringSearch = m_window->close() || !m_window->isVisible();
@@ -407,9 +418,9 @@ void BookOpeningTest::closeWaitsForTheSearch() {
     });
     m_window->findChild<QAction*>(QStringLiteral("findEntry"))->trigger();
     QVERIFY(answer.answered());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 60'000);
     QVERIFY(askedDuringSearch);
     QVERIFY(!closedDuringSearch);
-    QVERIFY(!m_window->isVisible());
     QCOMPARE(testFileBytes(m_program->books() + QStringLiteral("cindr.bmk")),
              QByteArray(";50\r\n"));
     QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("Search string '[a-z][0-9]' not found")});

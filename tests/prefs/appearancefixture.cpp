@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,7 +28,7 @@ QAction* addMark(QMenu* menu, const QString& caption, const QString& name) {
 } // namespace
 
 AppearanceFixture::AppearanceFixture() {
-    state.paths = ReaderPaths::portable(directory.path());
+    paths = ReaderPaths::portable(directory.path());
 
     auto* column = new QVBoxLayout(&window);
     column->setContentsMargins(0, 0, 0, 0);
@@ -42,7 +42,7 @@ AppearanceFixture::AppearanceFixture() {
 
     splitter = new PaneSplitter(&window);
     splitter->setColor(colorFromRef(kSkyBlue));
-    chapterTree = new QTreeWidget(splitter);
+    chapterTree = new QTreeView(splitter);
     chapterTree->setObjectName(QStringLiteral("chapterTree"));
     QPalette treeColors = chapterTree->palette();
     treeColors.setColor(QPalette::Base, colorFromRef(kSkyBlue));
@@ -70,12 +70,10 @@ AppearanceFixture::AppearanceFixture() {
     colorsMenu->addAction(QStringLiteral("&Contents"));
     colorsMenu->addAction(QStringLiteral("&Text"));
 
-    commands = new AppearanceCommands(state, {.textView = textView,
+    commands = new AppearanceCommands(paths, {.textView = textView,
                                               .chapterTree = chapterTree,
                                               .splitter = splitter,
                                               .toolbar = toolbar,
-                                              .colorsButton = colorsButton,
-                                              .colorsMenu = colorsMenu,
                                               .defaultFontAction = defaultFontAction,
                                               .defaultColorsAction = defaultColorsAction,
                                               .showToolbarAction = showToolbarAction,
@@ -88,7 +86,7 @@ AppearanceFixture::AppearanceFixture() {
 }
 
 QString AppearanceFixture::settingsPath() const {
-    return state.paths.settingsFile;
+    return paths.settingsFile;
 }
 
 void AppearanceFixture::writeSettings(const QByteArray& bytes) const {

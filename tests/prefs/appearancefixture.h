@@ -2,7 +2,7 @@
 
 #include "prefs/appearancecommands.h"
 #include "support/raisederror.h"
-#include "support/readerstate.h"
+#include "support/readerpaths.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -12,7 +12,6 @@ class QAction;
 class QFrame;
 class QMenu;
 class QToolButton;
-class QTreeWidget;
 class TextView;
 
 // The controls of the main window that the appearance commands work on, built as the window
@@ -28,11 +27,11 @@ struct AppearanceFixture {
     void makeSettingsReadOnly() const;
 
     QTemporaryDir directory;
-    ReaderState state;
+    ReaderPaths paths;
     QWidget window;
     QFrame* toolbar;
     QToolButton* colorsButton;
-    QTreeWidget* chapterTree;
+    QWidget* chapterTree;
     PaneSplitter* splitter;
     TextView* textView;
     QMenu* optionsMenu;

@@ -92,7 +92,6 @@ private Q_SLOTS:
     void defaultColors();
     void readOnlySettingsFile_data();
     void readOnlySettingsFile();
-    void colorsMenuOpensAtItsPoint();
     void toolbarToggles();
     void caretToggles();
 };
@@ -384,25 +383,6 @@ void AppearanceCommandsTest::readOnlySettingsFile() {
     QCOMPARE(splitterColorOf(fixture), contents);
     QCOMPARE(fixture.textView->backgroundColor(), text);
     QCOMPARE(fixture.settingsBytes(), file);
-}
-
-// 268 pixels right of and 74 below the window frame's corner, from the toolbar button, the
-// OPTIONS menu and with the toolbar hidden alike.
-void AppearanceCommandsTest::colorsMenuOpensAtItsPoint() {
-    AppearanceFixture fixture;
-    const QPoint expected = fixture.window.frameGeometry().topLeft() + QPoint(268, 74);
-    QCOMPARE(fixture.commands->colorsMenuPoint(), expected);
-    fixture.commands->showColorsMenu();
-    QVERIFY(fixture.colorsMenu->isVisible());
-    QCOMPARE(fixture.colorsMenu->pos(), expected);
-    fixture.colorsMenu->hide();
-
-    fixture.commands->toggleToolbar();
-    QVERIFY(fixture.toolbar->isHidden());
-    fixture.commands->showColorsMenu();
-    QVERIFY(fixture.colorsMenu->isVisible());
-    QCOMPARE(fixture.colorsMenu->pos(), expected);
-    fixture.colorsMenu->hide();
 }
 
 // The panes take the hidden toolbar's place; nothing is written.
