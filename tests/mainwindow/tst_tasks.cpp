@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "find/finddialog.h"
 #include "finddialogdriver.h"
 #include "library/openingprogress.h"
 #include "session/readingsession.h"
@@ -9,9 +10,9 @@
 #include "support/shownmenu.h"
 #include "textview/textview.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -45,6 +46,25 @@ struct ShownBook {
     QStringList bookmarks;
 
     bool operator==(const ShownBook&) const = default;
+};
+
+// Notes when a widget is hidden.
+class HideWatch : public QObject {
+public:
+    HideWatch(QWidget* widget, std::function<void()> hidden)
+        : m_hidden(std::move(hidden)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            m_hidden();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_hidden;
 };
 
 } // namespace
@@ -142,9 +162,12 @@ ShownBook TasksTest::shownBook() const {
 }
 
 void TasksTest::startSlowSearch() {
+    // The dialog offers the choices of the last search: they are set, not toggled.
     const FindDialogAnswer answer([](FindDialog& dialog) {
-        for (const Qt::Key choice : {Qt::Key_X, Qt::Key_W, Qt::Key_E})
-            pressAccessKey(dialog, choice);
+        const QStringList chosen{"Regular e&xpressions", "&Whole words only", "&Entire scope"};
+        for (QAbstractButton* choice : dialog.findChildren<QAbstractButton*>())
+            if (chosen.contains(choice->text()))
+                choice->setChecked(true);
         typeAndConfirm(dialog, QStringLiteral("{[a-z]+[0-9]+}+ {x}+"));
     });
     action("findEntry")->trigger();
@@ -194,10 +217,7 @@ void TasksTest::commandsDuringSearchRunAfterItInOrder() {
     QStringList ran;
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [&] { ran.append("copy"); });
-    connect(action("showToolbarAction"), &QAction::changed, this, [&] {
-        if (toolbar->isHidden())
-            ran.append("toolbar hidden");
-    });
+    const HideWatch toolbarHidden(toolbar, [&] { ran.append("toolbar hidden"); });
     connect(booksPopup, &QMenu::aboutToShow, this, [&] { ran.append("books popup"); });
 
     startSlowSearch();
@@ -248,7 +268,6 @@ void TasksTest::cancelledOpeningLeavesBookAsItWas() {
 
     bookEntry(kCinder)->trigger();
     QVERIFY(m_gate->isBusy());
-    for (int i = 0; i < 10; ++i) { QElapsedTimer t; t.start(); QTest::qWait(100); qWarning("DEBUG waited %lld busy %d", t.elapsed(), m_gate->isBusy()); }
     QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<OpeningProgress*>(), 10'000);
     auto* progress = m_window->findChild<OpeningProgress*>();
     QTRY_VERIFY(progress->isVisible());

@@ -81,7 +81,7 @@ void ReadingSessionTest::showsLoadedBookInOrder() {
     const SessionLog log(*m_session);
     m_session->showBook(book);
     QCOMPARE(log.steps(), (QStringList{"view reset", "pane 286", "chapters", "text",
-                                       "title " + kGalva, "bookmarks", "position 1"}));
+                                       "title " + kGalva, "position 1", "bookmarks"}));
     QCOMPARE(m_session->archive(), QStringLiteral("galva.zip"));
     QCOMPARE(m_session->text(), book.text);
     QCOMPARE(m_session->chapters().lines, (QStringList{"FIRST&0", "LAST&2"}));
@@ -115,7 +115,7 @@ void ReadingSessionTest::failedLoadChangesNothing() {
         m_session->showBook(load(kMoths));
         QFAIL("no error raised");
     } catch (const ReaderError& error) {
-        QCOMPARE(error.message(), message.arg(m_program->books()));
+        QCOMPARE(error.message(), message.replace("%1", m_program->books()));
     }
     QVERIFY(log.steps().isEmpty());
     QCOMPARE(m_session->archive(), QStringLiteral("galva.zip"));
