@@ -7,7 +7,10 @@
 #include "library/chaptercommands.h"
 #include "popuppoint.h"
 #include "prefs/appearancecommands.h"
+#include "prefs/preferencesview.h"
+#include "prefs/screen.h"
 #include "print/printcommands.h"
+#include "session/preferences.h"
 #include "textview/textview.h"
 #include "toolbarpanel.h"
 #include "ui/centredonscreen.h"
@@ -63,22 +66,26 @@ void MainWindow::createCommands() {
         if (std::exchange(m_closeAfterSearch, false))
             close();
     });
-    m_appearance = new AppearanceCommands(m_state, {.textView = m_textView,
-                                                    .chapterTree = m_chapterTree,
-                                                    .splitter = m_splitter,
-                                                    .toolbar = m_toolbar,
-                                                    .colorsButton = m_colorsButton,
-                                                    .colorsMenu = m_colorsMenu,
-                                                    .defaultFontAction = m_defaultFontAction,
-                                                    .defaultColorsAction = m_defaultColorsAction,
-                                                    .showToolbarAction = m_showToolbarAction,
-                                                    .hideCaretAction = m_hideCaretAction,
-                                                    .window = this});
+    m_preferences = new Preferences(SettingsStore(m_state.paths.settingsFile, screenPixelsPerInch(),
+                                                  m_state.paths.missingDirectory),
+                                    this);
+    showPreferences(*m_preferences, {.textView = m_textView,
+                                     .chapterTree = m_chapterTree,
+                                     .splitter = m_splitter,
+                                     .defaultFontMark = m_defaultFontAction,
+                                     .defaultColorsMark = m_defaultColorsAction});
+    m_appearance = new AppearanceCommands(*m_preferences, {.textView = m_textView,
+                                                           .toolbar = m_toolbar,
+                                                           .colorsButton = m_colorsButton,
+                                                           .colorsMenu = m_colorsMenu,
+                                                           .showToolbarAction = m_showToolbarAction,
+                                                           .hideCaretAction = m_hideCaretAction,
+                                                           .window = this});
 }
 
 void MainWindow::start() {
     runHandler([this] {
-        m_appearance->applyStoredPreferences();
+        m_preferences->applyStoredPreferences();
         m_books->buildBookEntries({m_booksMenu, m_booksPopup});
     });
 }

@@ -13,6 +13,7 @@ class BookmarkCommands;
 class ChapterCommands;
 class HelpCommands;
 class PaneSplitter;
+class Preferences;
 class QAction;
 class QFrame;
 class QMenu;
@@ -94,6 +95,7 @@ private:
     BookmarkCommands* m_bookmarks = nullptr;
     BookCommands* m_books = nullptr;
     HelpCommands* m_help = nullptr;
+    Preferences* m_preferences = nullptr;
     AppearanceCommands* m_appearance = nullptr;
     PrintCommands* m_print = nullptr;
     FindCommands* m_find = nullptr;

@@ -127,15 +127,15 @@ void MainWindow::createMenus() {
     addEntry(m_optionsMenu, QStringLiteral("fontEntry"), QStringLiteral("&Font"), [this] {
         m_appearance->chooseFont();
     })->setIcon(picture("font"));
-    m_defaultFontAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("defaultFontAction"),
-                                            QStringLiteral("D&efault font"),
-                                            [this] { m_appearance->useDefaultFont(); });
+    m_defaultFontAction =
+        addEntry(m_optionsMenu, QStringLiteral("defaultFontAction"),
+                 QStringLiteral("D&efault font"), [this] { m_appearance->useDefaultFont(); });
     addEntry(m_optionsMenu, QStringLiteral("colorsEntry"), QStringLiteral("&Colors"), [this] {
         m_appearance->showColorsMenu();
     })->setIcon(picture("colors"));
-    m_defaultColorsAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("defaultColorsAction"),
-                                              QStringLiteral("Def&ault colors"),
-                                              [this] { m_appearance->useDefaultColors(); });
+    m_defaultColorsAction =
+        addEntry(m_optionsMenu, QStringLiteral("defaultColorsAction"),
+                 QStringLiteral("Def&ault colors"), [this] { m_appearance->useDefaultColors(); });
     m_showToolbarAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("showToolbarAction"),
                                             QStringLiteral("&Show toolbar"),
                                             [this] { m_appearance->toggleToolbar(); });
