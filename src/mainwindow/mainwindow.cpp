@@ -7,7 +7,10 @@
 #include "library/chaptercommands.h"
 #include "popuppoint.h"
 #include "prefs/appearancecommands.h"
+#include "prefs/preferencesview.h"
+#include "prefs/screen.h"
 #include "print/printcommands.h"
+#include "session/preferences.h"
 #include "session/readingsession.h"
 #include "session/taskgate.h"
 #include "textview/textview.h"
@@ -67,16 +70,19 @@ void MainWindow::createCommands() {
     m_help = new HelpCommands(m_session->paths(), this, this);
     m_print = new PrintCommands(m_textView, this);
     m_find = new FindCommands(*m_session, *m_gate, m_textView, this, this);
-    m_appearance =
-        new AppearanceCommands(m_session->paths(), {.textView = m_textView,
-                                                    .chapterTree = m_chapterTree,
-                                                    .splitter = m_splitter,
-                                                    .toolbar = m_toolbar,
-                                                    .defaultFontAction = m_defaultFontAction,
-                                                    .defaultColorsAction = m_defaultColorsAction,
-                                                    .showToolbarAction = m_showToolbarAction,
-                                                    .hideCaretAction = m_hideCaretAction,
-                                                    .window = this});
+    const ReaderPaths& paths = m_session->paths();
+    m_preferences = new Preferences(
+        SettingsStore(paths.settingsFile, screenPixelsPerInch(), paths.missingDirectory), this);
+    showPreferences(*m_preferences, {.textView = m_textView,
+                                     .chapterTree = m_chapterTree,
+                                     .splitter = m_splitter,
+                                     .defaultFontMark = m_defaultFontAction,
+                                     .defaultColorsMark = m_defaultColorsAction});
+    m_appearance = new AppearanceCommands(*m_preferences, {.textView = m_textView,
+                                                           .toolbar = m_toolbar,
+                                                           .showToolbarAction = m_showToolbarAction,
+                                                           .hideCaretAction = m_hideCaretAction,
+                                                           .window = this});
 }
 
 // The views show what the session holds, in the order it changes.
@@ -92,7 +98,7 @@ void MainWindow::followSession() {
 
 void MainWindow::start() {
     runHandler([this] {
-        m_appearance->applyStoredPreferences();
+        m_preferences->applyStoredPreferences();
         m_books->buildBookEntries({m_booksMenu, m_booksPopup});
     });
 }

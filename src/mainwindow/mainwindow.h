@@ -10,6 +10,7 @@ class ChapterCommands;
 class FindCommands;
 class HelpCommands;
 class PaneSplitter;
+class Preferences;
 class PrintCommands;
 class QAction;
 class QFrame;
@@ -120,6 +121,7 @@ private:
     BookmarkCommands* m_bookmarks = nullptr;
     BookCommands* m_books = nullptr;
     HelpCommands* m_help = nullptr;
+    Preferences* m_preferences = nullptr;
     AppearanceCommands* m_appearance = nullptr;
     PrintCommands* m_print = nullptr;
     FindCommands* m_find = nullptr;

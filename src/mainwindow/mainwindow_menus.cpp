@@ -94,15 +94,16 @@ void MainWindow::createActions() {
     m_fontAction = createAction(QStringLiteral("fontEntry"), QStringLiteral("&Font"),
                                 [this] { m_appearance->chooseFont(); });
     m_fontAction->setIcon(picture("font"));
+    // The two "default" marks show the preferences (see showPreferences).
     m_defaultFontAction =
-        createCheckMarkAction(QStringLiteral("defaultFontAction"), QStringLiteral("D&efault font"),
-                              [this] { m_appearance->useDefaultFont(); });
+        createAction(QStringLiteral("defaultFontAction"), QStringLiteral("D&efault font"),
+                     [this] { m_appearance->useDefaultFont(); });
     m_colorsAction = createAction(QStringLiteral("colorsEntry"), QStringLiteral("&Colors"),
                                   [this] { showColorsMenu(); });
     m_colorsAction->setIcon(picture("colors"));
-    m_defaultColorsAction = createCheckMarkAction(QStringLiteral("defaultColorsAction"),
-                                                  QStringLiteral("Def&ault colors"),
-                                                  [this] { m_appearance->useDefaultColors(); });
+    m_defaultColorsAction =
+        createAction(QStringLiteral("defaultColorsAction"), QStringLiteral("Def&ault colors"),
+                     [this] { m_appearance->useDefaultColors(); });
     m_showToolbarAction =
         createCheckMarkAction(QStringLiteral("showToolbarAction"), QStringLiteral("&Show toolbar"),
                               [this] { m_appearance->toggleToolbar(); });

@@ -2,121 +2,63 @@
 
 #include "prefs/fontdialog.h"
 #include "prefs/screen.h"
-#include "support/readerpaths.h"
+#include "session/preferences.h"
 #include "textview/textview.h"
 #include "ui/colorref.h"
 #include "ui/errorreport.h"
-#include "ui/panesplitter.h"
 
 #include <QAction>
-#include <QFontInfo>
-#include <QScopeGuard>
 
-namespace {
-
-const QString kDefaultColorsKey = QStringLiteral("defcol");
-const QString kDefaultFontKey = QStringLiteral("deffont");
-const QString kContentsKey = QStringLiteral("contents");
-const QString kTextKey = QStringLiteral("text");
-const QString kFontKey = QStringLiteral("font");
-
-// The built-in colours: sky blue beside very light blue.
-constexpr std::uint32_t kDefaultContentsColor = 16753994;
-constexpr std::uint32_t kDefaultTextColor = 16770764;
-
-// The built-in font: Courier New, 10 points, black, no style.
-TextFont builtInFont() {
-    return {.family = QStringLiteral("Courier New"),
-            .pixelHeight = pixelsFromPoints(10, screenPixelsPerInch())};
-}
-
-} // namespace
-
-AppearanceCommands::AppearanceCommands(const ReaderPaths& paths, const AppearanceControls& controls)
+AppearanceCommands::AppearanceCommands(Preferences& preferences, const AppearanceControls& controls)
     : QObject(controls.window)
-    , m_paths(paths)
+    , m_preferences(preferences)
     , m_controls(controls) {}
-
-SettingsStore AppearanceCommands::settings() const {
-    return SettingsStore(m_paths.settingsFile, screenPixelsPerInch(), m_paths.missingDirectory);
-}
-
-// A "Default ..." mark is stored the moment it changes, before the value it stands for.
-SettingsStore AppearanceCommands::setDefaultMark(QAction* mark, const QString& key, bool on) {
-    mark->setChecked(on);
-    const SettingsStore store = settings();
-    store.writeBool(key, on);
-    return store;
-}
-
-void AppearanceCommands::applyStoredPreferences() {
-    const SettingsStore store = settings();
-    m_controls.defaultColorsAction->setChecked(store.readBool(kDefaultColorsKey, true));
-    m_controls.defaultFontAction->setChecked(store.readBool(kDefaultFontKey, true));
-    setTreeColor(screenColor(store.readColor(kContentsKey, kDefaultContentsColor)));
-    setTextBackground(screenColor(store.readColor(kTextKey, kDefaultTextColor)));
-    m_controls.splitter->setColor(contentsColor());
-
-    // A font text that fails part way shows the fields read before the failure.
-    TextFont font = shownFont();
-    const auto show = qScopeGuard([&] { showFont(font); });
-    store.readFont(kFontKey, font);
-}
 
 // The dialog opens on the text's font. As it shows, the stored font goes into the dialog's font
 // (not into its fields): so OK without a colour choice takes the stored font's colour.
 void AppearanceCommands::chooseFont() {
     FontDialog dialog(m_controls.window);
-    dialog.setTextFont(shownFont());
+    dialog.setTextFont(m_preferences.font());
     connect(&dialog, &FontDialog::opening, &dialog, [this, &dialog] {
-        runHandler([&] { settings().readFont(kFontKey, dialog.textFont()); });
+        runHandler([&] { m_preferences.readStoredFont(dialog.textFont()); });
     });
     if (dialog.exec() != QDialog::Accepted)
         return;
-
-    const SettingsStore store =
-        setDefaultMark(m_controls.defaultFontAction, kDefaultFontKey, false);
-    showFont(dialog.textFont());
-    store.writeFont(kFontKey, dialog.textFont());
+    m_preferences.setDefaultFontInUse(false);
+    m_preferences.setFont(dialog.textFont());
 }
 
 void AppearanceCommands::useDefaultFont() {
-    if (m_controls.defaultFontAction->isChecked())
+    if (m_preferences.defaultFontInUse())
         return;
-    const SettingsStore store = setDefaultMark(m_controls.defaultFontAction, kDefaultFontKey, true);
-    showFont(builtInFont());
-    store.writeFont(kFontKey, shownFont());
+    m_preferences.setDefaultFontInUse(true);
+    m_preferences.setFont(m_preferences.builtInFont());
 }
 
 void AppearanceCommands::chooseContentsColor() {
-    chooseColor(contentsColor(), kContentsKey, &AppearanceCommands::setContentsColor);
+    chooseColor(m_preferences.contentsColor(), &Preferences::setContentsColor);
 }
 
 void AppearanceCommands::chooseTextColor() {
-    chooseColor(m_controls.textView->backgroundColor(), kTextKey,
-                &AppearanceCommands::setTextBackground);
+    chooseColor(m_preferences.textBackground(), &Preferences::setTextBackground);
 }
 
-void AppearanceCommands::chooseColor(const QColor& current, QStringView key,
-                                     void (AppearanceCommands::*show)(const QColor&)) {
-    const auto chosen = m_colorChooser.choose(current, m_controls.window);
+// The dialog opens on the colour as the screen shows it.
+void AppearanceCommands::chooseColor(std::uint32_t current,
+                                     void (Preferences::*set)(std::uint32_t)) {
+    const auto chosen = m_colorChooser.choose(screenColor(current), m_controls.window);
     if (!chosen)
         return;
-    const SettingsStore store =
-        setDefaultMark(m_controls.defaultColorsAction, kDefaultColorsKey, false);
-    (this->*show)(*chosen);
-    store.writeColor(key, refFromColor(*chosen));
+    m_preferences.setDefaultColorsInUse(false);
+    (m_preferences.*set)(refFromColor(*chosen));
 }
 
 void AppearanceCommands::useDefaultColors() {
-    if (m_controls.defaultColorsAction->isChecked())
+    if (m_preferences.defaultColorsInUse())
         return;
-    const SettingsStore store =
-        setDefaultMark(m_controls.defaultColorsAction, kDefaultColorsKey, true);
-    setContentsColor(colorFromRef(kDefaultContentsColor));
-    store.writeColor(kContentsKey, kDefaultContentsColor);
-    setTextBackground(colorFromRef(kDefaultTextColor));
-    store.writeColor(kTextKey, kDefaultTextColor);
+    m_preferences.setDefaultColorsInUse(true);
+    m_preferences.setContentsColor(kBuiltInContentsColor);
+    m_preferences.setTextBackground(kBuiltInTextBackground);
 }
 
 void AppearanceCommands::toggleToolbar() {
@@ -129,48 +71,4 @@ void AppearanceCommands::toggleCaret() {
     const bool hide = !m_controls.hideCaretAction->isChecked();
     m_controls.hideCaretAction->setChecked(hide);
     m_controls.textView->setCaretHidden(hide);
-}
-
-TextFont AppearanceCommands::shownFont() const {
-    const QFont font = m_controls.textView->textFont();
-    return {.family = font.family(),
-            .pixelHeight = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(),
-            .color = refFromColor(m_controls.textView->textColor()),
-            .bold = font.weight() > QFont::Normal,
-            .italic = font.italic(),
-            .underline = font.underline(),
-            .strikeOut = font.strikeOut()};
-}
-
-// The text takes the size, colour, face and styles; the rest of its font stays.
-void AppearanceCommands::showFont(const TextFont& font) {
-    QFont shown = m_controls.textView->textFont();
-    shown.setPixelSize(font.pixelHeight);
-    shown.setFamily(font.family);
-    shown.setBold(font.bold);
-    shown.setItalic(font.italic);
-    shown.setUnderline(font.underline);
-    shown.setStrikeOut(font.strikeOut);
-    m_controls.textView->setTextFont(shown);
-    m_controls.textView->setTextColor(screenColor(font.color));
-}
-
-QColor AppearanceCommands::contentsColor() const {
-    return m_controls.chapterTree->palette().color(QPalette::Base);
-}
-
-void AppearanceCommands::setTreeColor(const QColor& color) {
-    QPalette colors = m_controls.chapterTree->palette();
-    colors.setColor(QPalette::Base, color);
-    m_controls.chapterTree->setPalette(colors);
-}
-
-// The splitter always shares the contents tree's colour.
-void AppearanceCommands::setContentsColor(const QColor& color) {
-    setTreeColor(color);
-    m_controls.splitter->setColor(color);
-}
-
-void AppearanceCommands::setTextBackground(const QColor& color) {
-    m_controls.textView->setBackgroundColor(color);
 }

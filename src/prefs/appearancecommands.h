@@ -1,47 +1,36 @@
 #pragma once
 
 #include "prefs/colorchooser.h"
-#include "prefs/fonttext.h"
-#include "prefs/settingsstore.h"
 
 #include <QObject>
+#include <cstdint>
 
-class PaneSplitter;
+class Preferences;
 class QAction;
 class QWidget;
 class TextView;
-struct ReaderPaths;
 
 // The controls the appearance commands work on; the main window builds them all.
 struct AppearanceControls {
     TextView* textView = nullptr;
-    QWidget* chapterTree = nullptr;
-    PaneSplitter* splitter = nullptr;
     QWidget* toolbar = nullptr;
-    // The check-marked OPTIONS entries. Only these commands change their marks.
-    QAction* defaultFontAction = nullptr;
-    QAction* defaultColorsAction = nullptr;
+    // The check-marked OPTIONS entries that are not stored. Only these commands change their
+    // marks.
     QAction* showToolbarAction = nullptr;
     QAction* hideCaretAction = nullptr;
     // The main window: the dialogs' parent.
     QWidget* window = nullptr;
 };
 
-// How the reader looks: the text font, the colours of the two panes (the splitter shares the
-// contents tree's colour), the toolbar and the caret. Font and colours are written to the settings
-// file the moment they change, each key on its own, and applied from it at start-up; the toolbar
-// and the caret are not stored.
+// How the reader looks: the font, the colours and their two default flags, which the commands
+// change in the preferences alone (they are shown and stored from there), and the toolbar and the
+// caret, which are not stored.
 //
 // Each command stops at the first failure and raises it; what it did before stays done.
 class AppearanceCommands : public QObject {
     Q_OBJECT
 public:
-    AppearanceCommands(const ReaderPaths& paths, const AppearanceControls& controls);
-
-    // At start-up, once the program directory is known: the marks of "Def&ault colors" and
-    // "D&efault font", the contents tree's colour, the text's background, the splitter (as the
-    // tree), then the text font.
-    void applyStoredPreferences();
+    AppearanceCommands(Preferences& preferences, const AppearanceControls& controls);
 
     void chooseFont();
     void useDefaultFont();
@@ -52,18 +41,9 @@ public:
     void toggleCaret();
 
 private:
-    SettingsStore settings() const;
-    SettingsStore setDefaultMark(QAction* mark, const QString& key, bool on);
-    TextFont shownFont() const;
-    void showFont(const TextFont& font);
-    QColor contentsColor() const;
-    void setTreeColor(const QColor& color);
-    void setContentsColor(const QColor& color);
-    void chooseColor(const QColor& current, QStringView key,
-                     void (AppearanceCommands::*show)(const QColor&));
-    void setTextBackground(const QColor& color);
+    void chooseColor(std::uint32_t current, void (Preferences::*set)(std::uint32_t));
 
-    const ReaderPaths& m_paths;
+    Preferences& m_preferences;
     AppearanceControls m_controls;
     ColorChooser m_colorChooser;
 };

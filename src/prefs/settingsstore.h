@@ -21,6 +21,8 @@ public:
     SettingsStore(QString filePath, int pixelsPerInch,
                   MissingDirectory missing = MissingDirectory::Refuse);
 
+    int pixelsPerInch() const { return m_pixelsPerInch; }
+
     // "1" or "0"; any integer reads as true unless zero, anything else (or no value) as fallback.
     bool readBool(QStringView key, bool fallback) const;
     // A colour name or an integer; anything else raises "'%s' is not a valid integer value".

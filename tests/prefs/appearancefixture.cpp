@@ -1,5 +1,8 @@
 #include "appearancefixture.h"
 
+#include "app/startup.h"
+#include "prefs/screen.h"
+#include "support/messageboxrecorder.h"
 #include "support/testfiles.h"
 #include "textview/textview.h"
 #include "ui/colorref.h"
@@ -9,84 +12,49 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QTest>
-#include <QToolButton>
+#include <QTimer>
 #include <QTreeView>
-#include <QVBoxLayout>
 
-namespace {
+AppearanceFixture::AppearanceFixture(const QByteArray& settings, SettingsFile access) {
+    program.writeFile(QStringLiteral("files.txt"), {});
+    if (!settings.isNull())
+        writeSettings(settings);
+    if (access == SettingsFile::ReadOnly)
+        QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadUser));
+    {
+        const MessageBoxRecorder recorder;
+        window = startReader(program.path());
+        startupMessages = recorder.texts();
+    }
 
-constexpr std::uint32_t kSkyBlue = 16753994;
+    const auto child = [this]<typename T>(T*& control, const char* name) {
+        control = window->findChild<T*>(QLatin1String(name));
+        QVERIFY2(control, name);
+    };
+    child(toolbar, "toolbar");
+    child(chapterTree, "chapterTree");
+    child(splitter, "splitter");
+    child(textView, "textView");
+    child(defaultFontAction, "defaultFontAction");
+    child(defaultColorsAction, "defaultColorsAction");
+    child(showToolbarAction, "showToolbarAction");
+    child(hideCaretAction, "hideCaretAction");
+    child(colorsMenu, "colorsMenu");
+    preferences = window->findChild<Preferences*>();
+    QVERIFY(preferences);
+    commands = window->findChild<AppearanceCommands*>();
+    QVERIFY(commands);
 
-QAction* addMark(QMenu* menu, const QString& caption, const QString& name) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setCheckable(true);
-    action->setChecked(true);
-    return action;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The books popup that follows the first activation would take the mouse and the keys.
+    window->findChild<QTimer*>(QStringLiteral("booksPopupTimer"))->stop();
 }
 
-} // namespace
-
-AppearanceFixture::AppearanceFixture() {
-    paths = ReaderPaths::portable(directory.path());
-
-    auto* column = new QVBoxLayout(&window);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    toolbar = new QFrame(&window);
-    toolbar->setObjectName(QStringLiteral("toolbar"));
-    toolbar->setFixedHeight(37);
-    colorsButton = new QToolButton(toolbar);
-    colorsButton->setObjectName(QStringLiteral("colorsButton"));
-    colorsButton->setGeometry(268, 2, 33, 33);
-
-    splitter = new PaneSplitter(&window);
-    splitter->setColor(colorFromRef(kSkyBlue));
-    chapterTree = new QTreeView(splitter);
-    chapterTree->setObjectName(QStringLiteral("chapterTree"));
-    QPalette treeColors = chapterTree->palette();
-    treeColors.setColor(QPalette::Base, colorFromRef(kSkyBlue));
-    chapterTree->setPalette(treeColors);
-    textView = new TextView(splitter);
-    textView->setObjectName(QStringLiteral("textView"));
-    splitter->addWidget(chapterTree);
-    splitter->addWidget(textView);
-    column->addWidget(toolbar);
-    column->addWidget(splitter, 1);
-
-    optionsMenu = new QMenu(&window);
-    optionsMenu->addAction(QStringLiteral("&Font"));
-    defaultFontAction =
-        addMark(optionsMenu, QStringLiteral("D&efault font"), QStringLiteral("defaultFontAction"));
-    optionsMenu->addAction(QStringLiteral("&Colors"));
-    defaultColorsAction = addMark(optionsMenu, QStringLiteral("Def&ault colors"),
-                                  QStringLiteral("defaultColorsAction"));
-    showToolbarAction =
-        addMark(optionsMenu, QStringLiteral("&Show toolbar"), QStringLiteral("showToolbarAction"));
-    hideCaretAction =
-        addMark(optionsMenu, QStringLiteral("&Hide caret"), QStringLiteral("hideCaretAction"));
-    colorsMenu = new QMenu(&window);
-    colorsMenu->setObjectName(QStringLiteral("colorsMenu"));
-    colorsMenu->addAction(QStringLiteral("&Contents"));
-    colorsMenu->addAction(QStringLiteral("&Text"));
-
-    commands = new AppearanceCommands(paths, {.textView = textView,
-                                              .chapterTree = chapterTree,
-                                              .splitter = splitter,
-                                              .toolbar = toolbar,
-                                              .defaultFontAction = defaultFontAction,
-                                              .defaultColorsAction = defaultColorsAction,
-                                              .showToolbarAction = showToolbarAction,
-                                              .hideCaretAction = hideCaretAction,
-                                              .window = &window});
-
-    window.setGeometry(100, 50, 696, 517);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
+AppearanceFixture::~AppearanceFixture() = default;
 
 QString AppearanceFixture::settingsPath() const {
-    return paths.settingsFile;
+    return program.path() + QStringLiteral("/brindlow.ini");
 }
 
 void AppearanceFixture::writeSettings(const QByteArray& bytes) const {
@@ -97,21 +65,42 @@ QByteArray AppearanceFixture::settingsBytes() const {
     return testFileBytes(settingsPath()).value_or("<no file>");
 }
 
-void AppearanceFixture::makeSettingsReadOnly() const {
-    QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadUser));
+namespace {
+
+QStringList appearanceTexts(bool defaultFont, bool defaultColors, const QColor& contents,
+                            const QColor& splitter, const QColor& text, const QString& font) {
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {"default font=" + flag(defaultFont),
+            "default colours=" + flag(defaultColors),
+            "contents=" + contents.name(),
+            "splitter=" + splitter.name(),
+            "text=" + text.name(),
+            "font=" + font};
 }
+
+} // namespace
 
 QString fontLook(const TextView& view) {
     const QFont font = view.textFont();
-    QStringList parts{font.family(), QStringLiteral("%1 px").arg(QFontInfo(font).pixelSize()),
-                      view.textColor().name()};
-    if (font.bold())
+    return fontLook(TextFont{.family = font.family(),
+                             .pixelHeight = QFontInfo(font).pixelSize(),
+                             .color = refFromColor(view.textColor()),
+                             .bold = font.bold(),
+                             .italic = font.italic(),
+                             .underline = font.underline(),
+                             .strikeOut = font.strikeOut()});
+}
+
+QString fontLook(const TextFont& font) {
+    QStringList parts{font.family, QStringLiteral("%1 px").arg(font.pixelHeight),
+                      screenColor(font.color).name()};
+    if (font.bold)
         parts.append(QStringLiteral("bold"));
-    if (font.italic())
+    if (font.italic)
         parts.append(QStringLiteral("italic"));
-    if (font.underline())
+    if (font.underline)
         parts.append(QStringLiteral("underline"));
-    if (font.strikeOut())
+    if (font.strikeOut)
         parts.append(QStringLiteral("strikeout"));
     return parts.join(QStringLiteral(", "));
 }
@@ -122,4 +111,24 @@ QColor contentsColorOf(const AppearanceFixture& fixture) {
 
 QColor splitterColorOf(const AppearanceFixture& fixture) {
     return fixture.splitter->palette().color(QPalette::Window);
+}
+
+QStringList shownAppearance(const AppearanceFixture& fixture) {
+    return appearanceTexts(fixture.defaultFontAction->isChecked(),
+                           fixture.defaultColorsAction->isChecked(), contentsColorOf(fixture),
+                           splitterColorOf(fixture), fixture.textView->backgroundColor(),
+                           fontLook(*fixture.textView));
+}
+
+QStringList appearanceOf(const Preferences& preferences) {
+    return appearanceTexts(preferences.defaultFontInUse(), preferences.defaultColorsInUse(),
+                           screenColor(preferences.contentsColor()),
+                           screenColor(preferences.splitterColor()),
+                           screenColor(preferences.textBackground()), fontLook(preferences.font()));
+}
+
+QStringList storedAppearance(const AppearanceFixture& fixture) {
+    Preferences stored(SettingsStore(fixture.settingsPath(), screenPixelsPerInch()));
+    stored.applyStoredPreferences();
+    return appearanceOf(stored);
 }

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <map>
 
+Q_DECLARE_METATYPE(SettingsFile)
+
 namespace {
 
 using Command = void (AppearanceCommands::*)();
@@ -61,13 +63,9 @@ void answerColorDialog(DialogDriver& driver, const QColor& chosen, QColor* shown
     });
 }
 
-// A fixture after start-up on the given settings file (none when null).
+// The reader after start-up on the given settings file (none when null).
 std::unique_ptr<AppearanceFixture> startedWith(const QByteArray& file) {
-    auto fixture = std::make_unique<AppearanceFixture>();
-    if (!file.isNull())
-        fixture->writeSettings(file);
-    fixture->commands->applyStoredPreferences();
-    return fixture;
+    return std::make_unique<AppearanceFixture>(file);
 }
 
 } // namespace
@@ -92,6 +90,11 @@ private Q_SLOTS:
     void defaultColors();
     void readOnlySettingsFile_data();
     void readOnlySettingsFile();
+    void everyPathGoesThroughThePreferences_data();
+    void everyPathGoesThroughThePreferences();
+    void marksShowTheFlagsAfterEveryTrigger_data();
+    void marksShowTheFlagsAfterEveryTrigger();
+    void controlsFollowThePreferences();
     void toolbarToggles();
     void caretToggles();
 };
@@ -364,10 +367,7 @@ void AppearanceCommandsTest::readOnlySettingsFile() {
     QFETCH(QColor, contents);
     QFETCH(QColor, text);
 
-    AppearanceFixture fixture;
-    fixture.writeSettings(file);
-    fixture.makeSettingsReadOnly();
-    fixture.commands->applyStoredPreferences();
+    const AppearanceFixture fixture(file, SettingsFile::ReadOnly);
     DialogDriver driver;
     if (command == QStringLiteral("font"))
         answerFontDialogWithOk(driver);
@@ -382,12 +382,123 @@ void AppearanceCommandsTest::readOnlySettingsFile() {
     QCOMPARE(contentsColorOf(fixture), contents);
     QCOMPARE(splitterColorOf(fixture), contents);
     QCOMPARE(fixture.textView->backgroundColor(), text);
+    QCOMPARE(shownAppearance(fixture), appearanceOf(*fixture.preferences));
     QCOMPARE(fixture.settingsBytes(), file);
+}
+
+void AppearanceCommandsTest::everyPathGoesThroughThePreferences_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("font dialog") << "fontEntry" << QByteArray() << 1 << 2;
+    QTest::newRow("default font")
+        << "defaultFontAction"
+        << QByteArray("[options]\r\ndeffont=0\r\nfont=Liberation Serif,14,clNavy,1,0,0,0\r\n") << 0
+        << 2;
+    QTest::newRow("contents colour dialog") << "contentsColorEntry" << QByteArray() << 1 << 3;
+    QTest::newRow("text colour dialog") << "textColorEntry" << QByteArray() << 1 << 2;
+    QTest::newRow("default colours")
+        << "defaultColorsAction"
+        << QByteArray("[options]\r\ndefcol=0\r\ncontents=clWhite\r\ntext=clRed\r\n") << 0 << 4;
+}
+
+// The window's entry changes the preferences, which signal each change; the window then shows
+// what they hold, and the file holds it too.
+void AppearanceCommandsTest::everyPathGoesThroughThePreferences() {
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, file);
+    QFETCH(int, dialogs);
+    QFETCH(int, changes);
+    const auto fixture = startedWith(file);
+    DialogDriver driver;
+    driver.answer<QDialog>([](QDialog* open) {
+        if (auto* colors = qobject_cast<QColorDialog*>(open))
+            colors->setCurrentColor(Qt::red);
+        else
+            open->findChild<QComboBox*>(QStringLiteral("faceBox"))
+                ->setEditText(QStringLiteral("Liberation Serif"));
+        press(open, QDialogButtonBox::Ok);
+    });
+    const QStringList before = shownAppearance(*fixture);
+    int signalled = 0;
+    const auto count = [&signalled] { ++signalled; };
+    const QObject counter;
+    const Preferences& preferences = *fixture->preferences;
+    connect(&preferences, &Preferences::fontChanged, &counter, count);
+    connect(&preferences, &Preferences::contentsColorChanged, &counter, count);
+    connect(&preferences, &Preferences::splitterColorChanged, &counter, count);
+    connect(&preferences, &Preferences::textBackgroundChanged, &counter, count);
+    connect(&preferences, &Preferences::defaultFontInUseChanged, &counter, count);
+    connect(&preferences, &Preferences::defaultColorsInUseChanged, &counter, count);
+
+    fixture->window->findChild<QAction*>(entry)->trigger();
+    QCOMPARE(driver.answered(), dialogs);
+    QCOMPARE(signalled, changes);
+    QVERIFY(shownAppearance(*fixture) != before);
+    QCOMPARE(shownAppearance(*fixture), appearanceOf(preferences));
+    QCOMPARE(storedAppearance(*fixture), appearanceOf(preferences));
+}
+
+void AppearanceCommandsTest::marksShowTheFlagsAfterEveryTrigger_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<SettingsFile>("access");
+    QTest::addColumn<bool>("failedWrite");
+    for (const char* entry : {"defaultFontAction", "defaultColorsAction"}) {
+        const QByteArray key = entry == QByteArray("defaultFontAction") ? "deffont" : "defcol";
+        const QByteArray notInUse = "[options]\r\n" + key + "=0\r\n";
+        QTest::addRow("%s: in use, nothing to do", entry)
+            << entry << QByteArray() << SettingsFile::Writable << false;
+        QTest::addRow("%s: taken into use", entry)
+            << entry << notInUse << SettingsFile::Writable << false;
+        QTest::addRow("%s: taken into use, the flag's write fails", entry)
+            << entry << notInUse << SettingsFile::ReadOnly << true;
+    }
+}
+
+// The mark that the trigger flips by itself is the flag's again, whether the command changed the
+// flag or not, and when its write failed.
+void AppearanceCommandsTest::marksShowTheFlagsAfterEveryTrigger() {
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, file);
+    QFETCH(SettingsFile, access);
+    QFETCH(bool, failedWrite);
+    const AppearanceFixture fixture(file, access);
+    auto* mark = fixture.window->findChild<QAction*>(entry);
+    const MessageBoxRecorder recorder;
+    for (int trigger = 0; trigger < 2; ++trigger) {
+        mark->trigger();
+        QVERIFY(mark->isChecked());
+        QCOMPARE(shownAppearance(fixture), appearanceOf(*fixture.preferences));
+    }
+    QCOMPARE(recorder.texts(),
+             failedWrite ? QStringList{"Unable to write to " + fixture.settingsPath() + "."}
+                         : QStringList());
+}
+
+// Values set on the preferences themselves reach the window and the file.
+void AppearanceCommandsTest::controlsFollowThePreferences() {
+    const AppearanceFixture fixture;
+    Preferences& preferences = *fixture.preferences;
+    preferences.setDefaultFontInUse(false);
+    preferences.setFont({.family = QStringLiteral("Liberation Serif"),
+                         .pixelHeight = 19,
+                         .color = 128,
+                         .italic = true});
+    preferences.setDefaultColorsInUse(false);
+    preferences.setContentsColor(16777215);
+    preferences.setTextBackground(65535);
+    const QStringList expected{"default font=0",   "default colours=0",
+                               "contents=#ffffff", "splitter=#ffffff",
+                               "text=#ffff00",     "font=Liberation Serif, 19 px, #800000, italic"};
+    QCOMPARE(shownAppearance(fixture), expected);
+    QCOMPARE(storedAppearance(fixture), expected);
 }
 
 // The panes take the hidden toolbar's place; nothing is written.
 void AppearanceCommandsTest::toolbarToggles() {
-    AppearanceFixture fixture;
+    const AppearanceFixture fixture;
     fixture.commands->toggleToolbar();
     QVERIFY(!fixture.showToolbarAction->isChecked());
     QVERIFY(fixture.toolbar->isHidden());
@@ -400,7 +511,7 @@ void AppearanceCommandsTest::toolbarToggles() {
 }
 
 void AppearanceCommandsTest::caretToggles() {
-    AppearanceFixture fixture;
+    const AppearanceFixture fixture;
     QVERIFY(fixture.textView->isCaretHidden());
     fixture.commands->toggleCaret();
     QVERIFY(!fixture.hideCaretAction->isChecked());

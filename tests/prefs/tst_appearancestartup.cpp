@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
-// What the screen and the menus show after start-up, for each settings file.
+// What the screen and the menus show after the reader has started, for each settings file.
 class AppearanceStartupTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -113,20 +113,16 @@ void AppearanceStartupTest::appliesStoredPreferences() {
     QFETCH(QString, font);
     QFETCH(QString, error);
 
-    AppearanceFixture fixture;
-    if (!file.isNull())
-        fixture.writeSettings(file);
-    // The marks start the other way round, so each row shows that start-up sets them.
-    fixture.defaultColorsAction->setChecked(!colorsMark);
-    fixture.defaultFontAction->setChecked(!fontMark);
-
-    QCOMPARE(errorOf([&] { fixture.commands->applyStoredPreferences(); }), error);
+    const AppearanceFixture fixture(file);
+    QCOMPARE(fixture.startupMessages, error.isEmpty() ? QStringList() : QStringList{error + u'.'});
     QCOMPARE(fixture.defaultColorsAction->isChecked(), colorsMark);
     QCOMPARE(fixture.defaultFontAction->isChecked(), fontMark);
     QCOMPARE(contentsColorOf(fixture), contents);
     QCOMPARE(splitterColorOf(fixture), splitter);
     QCOMPARE(fixture.textView->backgroundColor(), text);
     QCOMPARE(fontLook(*fixture.textView), font);
+    // What the window shows is what the preferences hold.
+    QCOMPARE(shownAppearance(fixture), appearanceOf(*fixture.preferences));
     // Start-up writes nothing.
     QCOMPARE(fixture.settingsBytes(), file.isNull() ? QByteArray("<no file>") : file);
 }

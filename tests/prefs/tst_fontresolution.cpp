@@ -19,7 +19,6 @@ private Q_SLOTS:
 void FontResolutionTest::designFontIsTenPointsAtAnyResolution() {
     QCOMPARE(screenPixelsPerInch(), 144);
     AppearanceFixture fixture;
-    fixture.commands->applyStoredPreferences();
     const QString designLook = QStringLiteral("Courier New, 20 px, #000000");
     QCOMPARE(fontLook(*fixture.textView), designLook);
 
