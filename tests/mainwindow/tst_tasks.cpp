@@ -79,6 +79,7 @@ private Q_SLOTS:
     void cleanup();
     void bookChosenDuringSearchOpensAfterIt();
     void commandsDuringSearchRunAfterItInOrder();
+    void keysDuringSearchAreDeliveredAfterIt();
     void shortOpeningShowsNoProgress();
     void cancelledOpeningLeavesBookAsItWas();
     void closingDuringOpeningCancelsAndCloses();
@@ -236,6 +237,23 @@ void TasksTest::commandsDuringSearchRunAfterItInOrder() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("quick"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     booksPopup->close();
+}
+
+// Ctrl+Home pressed while the search runs moves the caret only after the search has put it on its
+// match at the end of the book.
+void TasksTest::keysDuringSearchAreDeliveredAfterIt() {
+    start();
+    bookEntry(kCinder)->trigger();
+    waitForTasks();
+    m_view->setFocus();
+    QList<int> caretLines;
+    connect(m_view, &TextView::caretPositionChanged, this,
+            [&](TextPosition caret) { caretLines.append(caret.line); });
+    startSlowSearch();
+    QTest::keyClick(m_view, Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(caretLines.isEmpty());
+    waitForTasks();
+    QTRY_COMPARE(caretLines, (QList<int>{32768, 0}));
 }
 
 void TasksTest::shortOpeningShowsNoProgress() {
