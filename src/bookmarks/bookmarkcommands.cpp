@@ -84,10 +84,20 @@ void BookmarkCommands::addBookmark() {
     if (lines.isEmpty())
         lines.append(positionLine(topLine));
     lines.append(bookmarkLine(topLine, text));
-    saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
-    m_bookmarkLines = std::move(lines);
-    for (BookmarkEntryList* list : entryLists())
-        list->linesAppended();
+    const auto keepLines = [this, &lines] {
+        m_bookmarkLines = std::move(lines);
+        for (BookmarkEntryList* list : entryLists())
+            list->linesAppended();
+    };
+    // The rename is the commit point: a file in place holds the new line even when its directory
+    // could not be synced, so the lines and the menus keep it while the failure is reported.
+    try {
+        saveTextLines(bookmarkFilePath(), lines, m_state.paths.missingDirectory);
+    } catch (const UnconfirmedSaveError&) {
+        keepLines();
+        throw;
+    }
+    keepLines();
 }
 
 std::optional<QString> BookmarkCommands::askBookmarkText() const {

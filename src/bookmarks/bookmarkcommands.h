@@ -60,7 +60,9 @@ public:
 
     // Asks for a name and adds a bookmark at the top line, writing the file whole (the position
     // line as it stands; an empty list first gets one, so that the bookmark is listed). When the
-    // write fails nothing is added: the lines, the menus and the file stay as they were.
+    // write fails nothing is added: the lines, the menus and the file stay as they were. Only
+    // when the new file took the old one's place and a later step failed (its directory could not
+    // be synced), is the bookmark kept and listed while the failure is reported.
     void addBookmark();
     // Pops up the delete list, which lists the lines as they are.
     void chooseBookmarkToDelete(DeleteOrigin origin);
