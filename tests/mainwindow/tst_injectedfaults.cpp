@@ -14,6 +14,7 @@
 #include "ui/errorreport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <cerrno>
@@ -68,6 +69,7 @@ Q_DECLARE_METATYPE(WritePath)
 class InjectedFaultsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void everyCallOfAWriteFails_data();
@@ -101,6 +103,13 @@ private:
     std::unique_ptr<MessageBoxRecorder> m_boxes;
     QStringList m_entriesBefore;
 };
+
+// On a memory file system a sync costs nothing, so the hundreds of writes of the table take a
+// second or two instead of waiting for the disk's syncs.
+void InjectedFaultsTest::initTestCase() {
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
+}
 
 void InjectedFaultsTest::init() {
     m_reader = std::make_unique<ReaderFixture>(QStringList{kGalva, kMoths}, 1000, 10);
