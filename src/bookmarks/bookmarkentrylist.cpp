@@ -6,6 +6,15 @@
 #include <QMenu>
 #include <algorithm>
 
+namespace {
+
+// The most characters of a bookmark's name an entry shows, as for a chapter title in the tree: a
+// menu lays out every caption whole each time it shows, and a name of millions of characters
+// would stop it answering. The line keeps the whole name.
+constexpr qsizetype kLongestCaption = 1000;
+
+} // namespace
+
 // A line is removed only by choosing it in the delete list, which then must not change under
 // the choice.
 BookmarkEntryList::BookmarkEntryList(QMenu* menu, BookmarkMenu kind, const ReadingSession& session,
@@ -83,7 +92,7 @@ void BookmarkEntryList::appendEntries(qsizetype fromLine) {
 }
 
 QString BookmarkEntryList::entryText(qsizetype line) const {
-    return literalMenuText(bookmarkCaption(m_session.bookmarkLines()[line]));
+    return literalMenuText(bookmarkCaption(m_session.bookmarkLines()[line]).left(kLongestCaption));
 }
 
 // An entry finds its line from its position when it is chosen, so entries removed before it move

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <libdeflate.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <zip.h>
 
@@ -119,20 +120,42 @@ FirstMember readStoredOrDeflated(zip_t* archive, const zip_stat_t& stat) {
     return member;
 }
 
-// Methods other than stored and deflate go through libzip's own decompression. libzip does not
-// hold a member to its declared size, so one byte more is asked for to catch a longer one.
+// Reads at most `most` bytes into a buffer that grows with the data delivered; nothing on an
+// error of the archive or when the memory cannot be had.
+std::optional<TextBuffer> readGrowing(zip_file_t* file, std::uint64_t most) {
+    constexpr std::uint64_t kFirstCapacity = 64 * 1024;
+    TextBuffer buffer;
+    std::uint64_t filled = 0;
+    for (;;) {
+        if (filled == buffer.size()) {
+            if (filled == most)
+                break;
+            if (!buffer.resize(std::min(most, std::max(kFirstCapacity, 2 * filled))))
+                return std::nullopt;
+        }
+        const zip_int64_t got = zip_fread(file, buffer.data() + filled, buffer.size() - filled);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::uint64_t>(got);
+    }
+    if (!buffer.resize(filled))
+        return std::nullopt;
+    return buffer;
+}
+
+// Methods other than stored and deflate go through libzip's own decompression, which does not
+// hold a member to its declared size: the buffer is never sized from that unchecked header, and
+// reading one byte more than it declares catches a longer member.
 FirstMember readWithLibzip(zip_t* archive, const zip_stat_t& stat) {
     FirstMember member{ArchiveStatus::NotExtracted, {}};
     ZipFile file(zip_fopen_index(archive, 0, 0));
-    TextBuffer text = TextBuffer::allocate(stat.size);
-    if (!file || (stat.size > 0 && text.isEmpty()))
+    if (!file)
         return member;
-    char extra = 0;
-    if (readFully(file.get(), text.data(), stat.size) != static_cast<std::int64_t>(stat.size) ||
-        readFully(file.get(), &extra, 1) != 0)
-        return member;
-    if (matchesChecksum(text, stat))
-        member = {ArchiveStatus::Extracted, std::move(text)};
+    std::optional<TextBuffer> text = readGrowing(file.get(), stat.size + 1);
+    if (text && text->size() == stat.size && matchesChecksum(*text, stat))
+        member = {ArchiveStatus::Extracted, std::move(*text)};
     return member;
 }
 

@@ -33,15 +33,16 @@ std::optional<QString> SettingsStore::readText(QStringView key) const {
 }
 
 void SettingsStore::writeText(QStringView key, const QString& text) const {
-    // A file that exists but cannot be read is not rewritten: its other lines would be lost.
+    // A file that exists but cannot be read is not rewritten: its other lines would be lost, and
+    // a device or a pipe in its place is no settings file.
     const auto bytes =
         QFileInfo::exists(m_filePath) ? readWholeFile(m_filePath) : std::optional(QByteArray());
     if (!bytes)
         throw unableToWrite(m_filePath);
     IniDocument document = IniDocument::parse(*bytes);
     document.setValue(kSection, key, text);
-    if (!replaceFileContents(m_filePath, document.toBytes(), LockedDirectory::WriteInPlace,
-                             m_missingDirectory))
+    if (replaceFileContents(m_filePath, document.toBytes(), LockedDirectory::WriteInPlace,
+                            m_missingDirectory) != ReplaceOutcome::Replaced)
         throw unableToWrite(m_filePath);
 }
 

@@ -12,8 +12,10 @@
 // own, so two running copies of the reader share the file and the last write of a key wins.
 // Everything lives in the section "options".
 //
-// Reading never creates the file. A value that cannot be written raises "Unable to write to %s"
-// and leaves the file as it was.
+// Reading never creates the file. A file that cannot be read (see readWholeFile: also one past
+// the side files' size limit, or no regular file) reads as absent. A value that cannot be written,
+// also into a file that exists but cannot be read, raises "Unable to write to %s" and leaves the
+// file as it was.
 class SettingsStore {
 public:
     // Font sizes in the file are in points at the screen's pixelsPerInch.

@@ -96,9 +96,19 @@ void ReadingSession::addBookmark(int topLine, const QString& text) {
     if (lines.isEmpty())
         lines.append(positionLine(topLine));
     lines.append(bookmarkLine(topLine, text));
-    saveTextLines(bookmarkFilePath(), lines, m_paths.missingDirectory);
-    m_bookmarkLines = std::move(lines);
-    emit bookmarkLinesAppended();
+    const auto keepLines = [this, &lines] {
+        m_bookmarkLines = std::move(lines);
+        emit bookmarkLinesAppended();
+    };
+    // The rename is the commit point: a file in place holds the new line even when its directory
+    // could not be synced, so the lines and the menus keep it while the failure is reported.
+    try {
+        saveTextLines(bookmarkFilePath(), lines, m_paths.missingDirectory);
+    } catch (const UnconfirmedSaveError&) {
+        keepLines();
+        throw;
+    }
+    keepLines();
 }
 
 void ReadingSession::removeBookmark(int line) {

@@ -1,9 +1,11 @@
 #include "posixfile.h"
 
+#include "filefaults.h"
+
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -14,6 +16,8 @@ constexpr qsizetype kReadChunk = 64 * 1024;
 } // namespace
 
 PosixFile::PosixFile(const QString& path, int flags, mode_t mode) {
+    if (filefaults::failsNow())
+        return;
     do
         m_descriptor = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
     while (m_descriptor < 0 && errno == EINTR);
@@ -28,6 +32,8 @@ PosixFile::~PosixFile() {
 
 bool PosixFile::writeAt(QByteArrayView bytes, off_t offset) const {
     while (!bytes.isEmpty()) {
+        if (filefaults::failsNow())
+            return false;
         const ssize_t written = ::pwrite(m_descriptor, bytes.data(), bytes.size(), offset);
         if (written < 0 && errno == EINTR)
             continue;
@@ -40,9 +46,11 @@ bool PosixFile::writeAt(QByteArrayView bytes, off_t offset) const {
     return true;
 }
 
-std::optional<QByteArray> PosixFile::readAll() const {
+std::optional<QByteArray> PosixFile::readAll(qsizetype limit) const {
     QByteArray bytes;
     for (;;) {
+        if (filefaults::failsNow())
+            return std::nullopt;
         const qsizetype start = bytes.size();
         bytes.resize(start + kReadChunk);
         const ssize_t got = ::pread(m_descriptor, bytes.data() + start, kReadChunk, start);
@@ -53,16 +61,27 @@ std::optional<QByteArray> PosixFile::readAll() const {
         if (got < 0)
             return std::nullopt;
         bytes.resize(start + got);
+        if (bytes.size() > limit)
+            return std::nullopt;
         if (got == 0)
             return bytes;
     }
 }
 
+std::optional<struct stat> PosixFile::status() const {
+    struct stat status {};
+    if (filefaults::failsNow() || ::fstat(m_descriptor, &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
 bool PosixFile::setMode(mode_t mode) const {
-    return ::fchmod(m_descriptor, mode) == 0;
+    return !filefaults::failsNow() && ::fchmod(m_descriptor, mode) == 0;
 }
 
 bool PosixFile::resize(off_t size) const {
+    if (filefaults::failsNow())
+        return false;
     int result;
     do
         result = ::ftruncate(m_descriptor, size);
@@ -71,6 +90,8 @@ bool PosixFile::resize(off_t size) const {
 }
 
 bool PosixFile::sync() const {
+    if (filefaults::failsNow())
+        return false;
     int result;
     do
         result = ::fsync(m_descriptor);
@@ -78,11 +99,25 @@ bool PosixFile::sync() const {
     return result == 0;
 }
 
-// Not retried on EINTR: on Linux the descriptor is gone whatever close returns.
+// Not retried on EINTR: on Linux the descriptor is gone whatever close returns. A failure made by
+// a test closes the descriptor all the same, as the system would.
 bool PosixFile::close() {
     if (m_descriptor < 0)
         return true;
+    const bool failed = filefaults::failsNow();
+    const int error = errno;
     const int result = ::close(m_descriptor);
     m_descriptor = -1;
-    return result == 0;
+    if (failed)
+        errno = error;
+    return !failed && result == 0;
+}
+
+bool PosixFile::rename(const QString& from, const QString& to) {
+    return !filefaults::failsNow() &&
+           std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool PosixFile::makeDirectory(const QString& path, mode_t mode) {
+    return !filefaults::failsNow() && ::mkdir(QFile::encodeName(path).constData(), mode) == 0;
 }

@@ -33,6 +33,20 @@ TextBuffer TextBuffer::allocate(std::size_t size) {
     return buffer;
 }
 
+bool TextBuffer::resize(std::size_t size) {
+    if (size == 0) {
+        *this = TextBuffer();
+        return true;
+    }
+    char* data = static_cast<char*>(std::realloc(m_data.get(), size));
+    if (!data)
+        return false;
+    m_data.release();
+    m_data.reset(data);
+    m_size = size;
+    return true;
+}
+
 void TextBuffer::Release::operator()(char* data) const {
     std::free(data);
 }

@@ -16,6 +16,11 @@ public:
     // A buffer holding a copy of the bytes; empty when the memory cannot be had.
     static TextBuffer copyOf(std::string_view bytes);
 
+    // Gives the buffer a new size, keeping the bytes that fit; false, with the buffer as it was,
+    // when the memory cannot be had. A large buffer moves by having its pages remapped, without a
+    // copy.
+    bool resize(std::size_t size);
+
     char* data() { return m_data.get(); }
     const char* data() const { return m_data.get(); }
     std::size_t size() const { return m_size; }

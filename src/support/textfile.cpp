@@ -3,20 +3,42 @@
 #include "ansi.h"
 #include "filereplace.h"
 #include "linetable.h"
+#include "posixfile.h"
 #include "readererror.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+
+namespace {
+
+// Without O_NONBLOCK, opening a pipe waits for a writer, for ever when none comes.
+PosixFile openSideFile(const QString& path) {
+    return PosixFile(path, O_RDONLY | O_NONBLOCK);
+}
+
+bool isReadableSideFile(const PosixFile& file) {
+    const std::optional<struct stat> status = file.status();
+    return status && S_ISREG(status->st_mode) && status->st_size <= kLargestSideFile;
+}
+
+} // namespace
 
 std::optional<QByteArray> readWholeFile(const QString& path) {
-    QFile file(path);
-    // A directory opens on some systems; it is no text file.
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    PosixFile file = openSideFile(path);
+    if (!file.isOpen() || !isReadableSideFile(file))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // The file may still grow while it is read.
+    std::optional<QByteArray> bytes = file.readAll(kLargestSideFile);
+    if (!file.close())
         return std::nullopt;
     return bytes;
+}
+
+bool isUnreadableSideFile(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return false;
+    const PosixFile file = openSideFile(path);
+    return !file.isOpen() || !isReadableSideFile(file);
 }
 
 QStringList splitTextLines(const QByteArray& bytes) {
@@ -46,6 +68,13 @@ QByteArray joinTextLines(const QStringList& lines) {
 }
 
 void saveTextLines(const QString& path, const QStringList& lines, MissingDirectory missing) {
-    if (!replaceFileContents(path, joinTextLines(lines), LockedDirectory::Refuse, missing))
-        throw ReaderError::cannotCreateFile(path);
+    switch (replaceFileContents(path, joinTextLines(lines), LockedDirectory::Refuse, missing)) {
+    case ReplaceOutcome::Replaced:
+        return;
+    case ReplaceOutcome::Unconfirmed:
+        throw UnconfirmedSaveError(path);
+    case ReplaceOutcome::Failed:
+        break;
+    }
+    throw ReaderError::cannotCreateFile(path);
 }

@@ -102,7 +102,7 @@ private:
 
 void FindCommandsTest::initTestCase() {
     QVERIFY(m_storeDirectory.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_storeDirectory.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_storeDirectory.path()));
 }
 
 void FindCommandsTest::init() {
@@ -130,9 +130,7 @@ void FindCommandsTest::cleanup() {
 }
 
 QString FindCommandsTest::storePath() const {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brindlow"),
-                     QStringLiteral("search"))
-        .fileName();
+    return m_storeDirectory.filePath(QStringLiteral("Brindlow/search.ini"));
 }
 
 void FindCommandsTest::run(void (FindCommands::*command)()) {

@@ -5,12 +5,12 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,7 +59,7 @@ private:
 
 void FindDialogTest::initTestCase() {
     QVERIFY(m_storeDirectory.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_storeDirectory.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_storeDirectory.path()));
 }
 
 void FindDialogTest::init() {

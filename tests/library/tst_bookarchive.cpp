@@ -8,11 +8,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
 const QByteArray kText = "CHAPTER I\r\nThe \x93lantern\x94 moths\tflew.\r\n";
+
+// A size of this process's address space from /proc/self/status, in bytes: "VmSize" now,
+// "VmPeak" the largest it has been.
+qint64 addressSpace(const QByteArray& field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
 
 } // namespace
 
@@ -23,6 +37,7 @@ Q_DECLARE_METATYPE(ArchiveMaker)
 class BookArchiveTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void libzipMemberTakesMemoryAsItsDataCome();
     void extractsFirstMember_data();
     void extractsFirstMember();
     void extractsHighlyCompressedLargeBook();
@@ -33,6 +48,25 @@ private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };
+
+// A bzip2 member of a few bytes that declares the largest size a book may have on this machine:
+// the buffer grows with the data libzip delivers instead of taking the declared size up front.
+// First of the tests, so that no earlier one has raised the address space's peak.
+void BookArchiveTest::libzipMemberTakesMemoryAsItsDataCome() {
+    if (!zipSupports(ZipMember::Method::Bzip2))
+        QSKIP("libzip here cannot write and read bzip2");
+    const auto halfTheMemory =
+        static_cast<quint64>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / 2;
+    const auto declared = static_cast<quint32>(std::min<quint64>(kLargestBook, halfTheMemory));
+    writeZip(path("declared.zip"), {{"book.txt", kText, ZipMember::Method::Bzip2}});
+    patchFirstMember(path("declared.zip"), ZipField::UncompressedSize, declared);
+
+    const qint64 before = addressSpace("VmSize");
+    QVERIFY(before > 0);
+    const FirstMember member = readFirstMember(path("declared.zip"));
+    QCOMPARE(member.status, ArchiveStatus::NotExtracted);
+    QVERIFY(addressSpace("VmPeak") - before < declared / 2);
+}
 
 void BookArchiveTest::extractsFirstMember_data() {
     QTest::addColumn<QList<ZipMember>>("members");
@@ -181,6 +215,19 @@ void BookArchiveTest::failures_data() {
         << patched(ZipField::UncompressedSize, 60) << ArchiveStatus::NotExtracted << "";
     QTest::newRow("declared size beyond any deflate ratio")
         << patched(ZipField::UncompressedSize, 1'000'000) << ArchiveStatus::NotExtracted << "";
+    // libzip holds these members to no size: the reader checks what it delivers.
+    if (zipSupports(ZipMember::Method::Bzip2)) {
+        const auto bzip2Declaring = [](quint32 size) {
+            return ArchiveMaker([size](const QString& p) {
+                zipOf(ZipMember::Method::Bzip2)(p);
+                patchFirstMember(p, ZipField::UncompressedSize, size);
+            });
+        };
+        QTest::newRow("bzip2 declaring less")
+            << bzip2Declaring(kText.size() - 1) << ArchiveStatus::NotExtracted << "";
+        QTest::newRow("bzip2 declaring more")
+            << bzip2Declaring(kText.size() + 1) << ArchiveStatus::NotExtracted << "";
+    }
     QTest::newRow("larger than a book")
         << patched(ZipField::UncompressedSize, 0xFFFFFFF0) << ArchiveStatus::TooLarge << tooLarge;
     QTest::newRow("folder entry") << ArchiveMaker([](const QString& p) {

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -358,7 +358,7 @@ void BookOpeningTest::shortcutsWorkWhereverTheFocusIs_data() {
 void BookOpeningTest::shortcutsWorkWhereverTheFocusIs() {
     QFETCH(QString, focus);
     const QTemporaryDir userStore;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userStore.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userStore.path()));
     m_program->writeFile(QStringLiteral("files.txt"), "galva.zip\r\n");
     start();
     m_window->show();
@@ -387,7 +387,7 @@ void BookOpeningTest::shortcutsWorkWhereverTheFocusIs() {
 // position is then saved as on any close.
 void BookOpeningTest::closeWaitsForTheSearch() {
     const QTemporaryDir userStore;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userStore.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(userStore.path()));
     QByteArray line;
     while (line.size() < 1000)
         line += "the quick brown fox jumps over the lazy dog ";

@@ -13,9 +13,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -102,7 +102,7 @@ private:
 };
 
 void TasksTest::initTestCase() {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_userStore.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_userStore.path()));
 }
 
 void TasksTest::init() {

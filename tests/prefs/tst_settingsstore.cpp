@@ -25,6 +25,8 @@ private Q_SLOTS:
     void fontRoundTrip();
     void unwritableFileFails_data();
     void unwritableFileFails();
+    void unreadableFileReadsAsAbsentAndIsNotWritten_data();
+    void unreadableFileReadsAsAbsentAndIsNotWritten();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("brindlow.ini")); }
@@ -192,6 +194,31 @@ void SettingsStoreTest::unwritableFileFails() {
     } else {
         QVERIFY(!QFileInfo(path).isFile());
     }
+}
+
+void SettingsStoreTest::unreadableFileReadsAsAbsentAndIsNotWritten_data() {
+    addUnreadableFileRows();
+}
+
+// Reading would freeze the window or fill the memory: the defaults apply, and a write is refused
+// rather than losing the lines of a file it could not read.
+void SettingsStoreTest::unreadableFileReadsAsAbsentAndIsNotWritten() {
+    QFETCH(UnreadableFile, kind);
+    const QString path = filePath();
+    makeUnreadableFile(path, kind);
+    const QString before = fileState(path);
+
+    const SettingsStore settings = store();
+    QCOMPARE(settings.readBool(u"defcol", true), true);
+    QCOMPARE(settings.readColor(u"contents", 16753994), 16753994u);
+    const QString expected = QStringLiteral("Unable to write to %1").arg(path);
+    QCOMPARE(errorOf([&] { settings.writeBool(u"defcol", false); }), expected);
+    QCOMPARE(errorOf([&] { settings.writeColor(u"text", 0); }), expected);
+
+    QCOMPARE(fileState(path), before);
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"brindlow.ini"});
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

@@ -1,29 +1,22 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
 
-// Writes past a size fail with EFBIG, as on a full disk, instead of killing the process with
-// SIGXFSZ, for as long as the limit lives; then the old limit and handling come back. Any user
-// may set it, so the tests see failing writes without root.
+// A file-size limit (ulimit -f) for as long as it lives; then the old limit comes back. Any user
+// may set it, so the tests see writes fail without root. A write past it sends SIGXFSZ, which
+// ends a process that has not set itself up to ignore it, as the reader does at start-up.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &m_oldLimit);
-        ::sigaction(SIGXFSZ, nullptr, &m_oldAction);
         apply(bytes);
     }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_oldLimit);
-        ::sigaction(SIGXFSZ, &m_oldAction, nullptr);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_oldLimit); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-    // Sets the limit for good, with SIGXFSZ ignored: for a child process before it starts its
-    // program, which keeps both.
+    // Sets the limit for good: for a child process before it starts its program.
     static void apply(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit {};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = bytes;
@@ -32,5 +25,4 @@ public:
 
 private:
     struct rlimit m_oldLimit {};
-    struct sigaction m_oldAction {};
 };

@@ -2,6 +2,9 @@
 // whom the directory refuses new files, which root never is, to a process under a file-size limit,
 // and to a writer killed at any moment.
 //
+// Like the reader, it sets itself up at start so that a write past a file-size limit fails
+// instead of ending it.
+//
 //   replacefile_tool PATH TEXT
 //       Replaces once; exits 0 on success, 1 on failure.
 //   replacefile_tool PATH TEXT OTHER_TEXT
@@ -10,6 +13,7 @@
 //       when it has ended, the tool prints "killed" (by SIGKILL) or "stopped" (any other end).
 //       A fork costs far less than starting a program, so a test can kill hundreds of writers.
 #include "support/filereplace.h"
+#include "support/filesizesignal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,7 +27,7 @@ namespace {
 
 bool replace(const char* path, const char* text) {
     return replaceFileContents(QString::fromLocal8Bit(path), QByteArray(text),
-                               LockedDirectory::WriteInPlace);
+                               LockedDirectory::WriteInPlace) == ReplaceOutcome::Replaced;
 }
 
 // Unbuffered, so that a forked writer and the tool never share half a line.
@@ -46,6 +50,7 @@ void say(const std::string& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     if (argc == 3)
         return replace(argv[1], argv[2]) ? 0 : 1;
     if (argc != 4)

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void loadsWholeFile();
     void unreadableFileRaisesCannotOpen_data();
     void unreadableFileRaisesCannotOpen();
+    void missingFileRaisesCannotOpen();
+    void readsSideFileUpToItsLimit();
     void joinsLinesInCodePage_data();
     void joinsLinesInCodePage();
     void savesWholeFileInPlace();
@@ -57,16 +59,38 @@ void TextFileTest::loadsWholeFile() {
 }
 
 void TextFileTest::unreadableFileRaisesCannotOpen_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("missing") << "nothing.txt";
-    QTest::newRow("directory") << "folder.txt";
+    addUnreadableFileRows();
 }
 
+// Such a file reads as one that cannot be opened, at once and without taking its size in memory.
 void TextFileTest::unreadableFileRaisesCannotOpen() {
-    QFETCH(QString, name);
-    QDir(m_dir.path()).mkdir(QStringLiteral("folder.txt"));
-    const QString path = m_dir.filePath(name);
+    QFETCH(UnreadableFile, kind);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("galva.txt"));
+    makeUnreadableFile(path, kind);
+    QVERIFY(!readWholeFile(path));
+    QVERIFY(isUnreadableSideFile(path));
     QCOMPARE(errorOf([&] { loadTextLines(path); }), QStringLiteral("Cannot open file ") + path);
+}
+
+void TextFileTest::missingFileRaisesCannotOpen() {
+    const QString path = m_dir.filePath(QStringLiteral("nothing.txt"));
+    QVERIFY(!readWholeFile(path));
+    QVERIFY(!isUnreadableSideFile(path));
+    QCOMPARE(errorOf([&] { loadTextLines(path); }), QStringLiteral("Cannot open file ") + path);
+}
+
+void TextFileTest::readsSideFileUpToItsLimit() {
+    const QString path = m_dir.filePath(QStringLiteral("largest.bmk"));
+    QFile largest(path);
+    QVERIFY(largest.open(QIODevice::WriteOnly) && largest.seek(kLargestSideFile - 2));
+    QCOMPARE(largest.write("\r\n"), 2);
+    largest.close();
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    QVERIFY(bytes);
+    QCOMPARE(bytes->size(), kLargestSideFile);
+    QVERIFY(bytes->endsWith("\0\r\n"));
+    QVERIFY(!isUnreadableSideFile(path));
 }
 
 void TextFileTest::joinsLinesInCodePage_data() {
