@@ -46,7 +46,7 @@ void FileSizeLimitTest::bookmarkPastTheLimitIsReported() {
     QVERIFY(old.size() > 100'000);
     reader.program.writeFile(QStringLiteral("galva.bmk"), old);
     QVERIFY(reader.open(QStringLiteral("galva.zip")));
-    const QStringList lines = reader.bookmarks->bookmarkLines();
+    const QStringList lines = reader.session().bookmarkLines();
     const QStringList entries = entriesOf(reader.books());
 
     const MessageBoxRecorder boxes;
@@ -60,7 +60,7 @@ void FileSizeLimitTest::bookmarkPastTheLimitIsReported() {
     QCOMPARE(boxes.texts(), QStringList{"Cannot create file " + file + "."});
     QCOMPARE(reader.program.readFile(QStringLiteral("galva.bmk")), old);
     QCOMPARE(entriesOf(reader.books()), entries);
-    QCOMPARE(reader.bookmarks->bookmarkLines(), lines);
+    QCOMPARE(reader.session().bookmarkLines(), lines);
     QCOMPARE(shownCaptions(reader.bookmarksMenu, 3).size(), kBookmarks);
 }
 

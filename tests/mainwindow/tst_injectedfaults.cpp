@@ -7,6 +7,7 @@
 #include "bookmarks/bookmarklines.h"
 #include "bookmarks/inputboxdriver.h"
 #include "bookmarks/readerfixture.h"
+#include "session/preferences.h"
 #include "support/filefaults.h"
 #include "support/messageboxrecorder.h"
 #include "support/shownmenu.h"
@@ -135,8 +136,9 @@ void InjectedFaultsTest::prepare(WritePath path) {
         m_reader->textView->setTopLine(kTopLine);
     } else {
         writeTestFile(settingsFile(), kOldSettings);
-        // As a start on these settings shows it.
-        defaultColorsAction()->setChecked(false);
+        // As a start on these settings reads them.
+        m_reader->window->findChild<Preferences*>()->applyStoredPreferences();
+        QVERIFY(!defaultColorsAction()->isChecked());
         if (path == WritePath::SettingsInPlace)
             QVERIFY(QFile::setPermissions(m_reader->program.path(), kOpenDirectory));
     }
@@ -198,7 +200,7 @@ void InjectedFaultsTest::verifyBookmarkFile(WritePath path, bool failed) {
         QCOMPARE(file, written);
     // The lines in memory are those of the file; after a write taken back, the old ones.
     if (path == WritePath::AddBookmark)
-        QCOMPARE(file, fileOf(m_reader->bookmarks->bookmarkLines()));
+        QCOMPARE(file, fileOf(m_reader->session().bookmarkLines()));
     if (path == WritePath::SavePositionOnClose)
         QCOMPARE(m_reader->window->isVisible(), failed);
 }
@@ -212,7 +214,7 @@ void InjectedFaultsTest::verifySettingsFile(bool failed) {
 
 void InjectedFaultsTest::verifyMenusAgreeWithLines() {
     QStringList captions;
-    for (const QString& line : m_reader->bookmarks->bookmarkLines().mid(1))
+    for (const QString& line : m_reader->session().bookmarkLines().mid(1))
         captions.append(literalMenuText(bookmarkCaption(line)));
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), captions);
     QCOMPARE(shownCaptions(m_reader->textContextMenu, 5), captions);
@@ -224,13 +226,13 @@ void InjectedFaultsTest::verifyStillWorking(WritePath path) {
     case WritePath::AddBookmark: {
         const InputBoxDriver driver(QStringLiteral("Again"));
         QVERIFY(runHandler([this] { m_reader->bookmarks->addBookmark(); }));
-        QCOMPARE(m_reader->bookmarks->bookmarkLines().last(), QStringLiteral("40;Again"));
-        QCOMPARE(bytesOf(bookmarkFile()), fileOf(m_reader->bookmarks->bookmarkLines()));
+        QCOMPARE(m_reader->session().bookmarkLines().last(), QStringLiteral("40;Again"));
+        QCOMPARE(bytesOf(bookmarkFile()), fileOf(m_reader->session().bookmarkLines()));
         break;
     }
     case WritePath::SavePositionOnSwitch:
         QVERIFY(m_reader->open(kMoths));
-        QCOMPARE(m_reader->state().currentArchive, kMoths);
+        QCOMPARE(m_reader->session().archive(), kMoths);
         break;
     case WritePath::SavePositionOnClose:
         QVERIFY(m_reader->window->close());
@@ -238,7 +240,8 @@ void InjectedFaultsTest::verifyStillWorking(WritePath path) {
         break;
     case WritePath::SettingsReplaced:
     case WritePath::SettingsInPlace:
-        defaultColorsAction()->setChecked(false);
+        writeTestFile(settingsFile(), kOldSettings);
+        m_reader->window->findChild<Preferences*>()->applyStoredPreferences();
         defaultColorsAction()->trigger();
         QCOMPARE(bytesOf(settingsFile()), kSettingsWrites.last());
         break;
@@ -294,7 +297,7 @@ void InjectedFaultsTest::bookmarkStaysWhenOnlyTheDirectorySyncFails() {
     write(WritePath::AddBookmark);
     filefaults::failCall(0, 0);
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot create file " + bookmarkFile() + "."});
-    QCOMPARE(m_reader->bookmarks->bookmarkLines(), (QStringList{";0", "120;Start", "40;Lost"}));
+    QCOMPARE(m_reader->session().bookmarkLines(), (QStringList{";0", "120;Start", "40;Lost"}));
     QCOMPARE(bytesOf(bookmarkFile()), kAddedBookmark);
     QCOMPARE(shownCaptions(m_reader->bookmarksMenu, 3), (QStringList{"Start", "Lost"}));
     verifyMenusAgreeWithLines();

@@ -75,7 +75,7 @@ void SideFilesTest::contentsFileCannotBeOpened() {
 
     QVERIFY(!reader.open(kGalva));
     QCOMPARE(m_boxes->texts(), QStringList{"Cannot open file " + contents + "."});
-    QCOMPARE(reader.state().currentArchive, kMoths);
+    QCOMPARE(reader.session().archive(), kMoths);
     QVERIFY(reader.open(kMoths));
     QCOMPARE(m_boxes->texts().size(), 1);
 }
