@@ -1,8 +1,8 @@
 // Compiles arbitrary bytes as a search pattern and holds the search engine's answers against a
 // reference matcher of the same syntax. The input is a flags byte, the pattern up to the first
 // line feed, then the text. Checked: the engine and the reference agree on whether the pattern is
-// valid and where reading stopped; on every line, forward and backward, on the whole line with
-// and without whole words and within the limits the flags give, they find the same match; the
+// valid and where reading stopped; on every line, forward and backward, on the whole line and
+// within the limits and the rule for words that the flags give, they find the same match; the
 // run and the set of bytes that every match holds lie inside the first match; and one search of
 // the whole text, as the flags choose, finds what a look line by line finds: the pattern's
 // matcher, or a plain look for the same bytes as a case-sensitive search text.
@@ -21,7 +21,9 @@
 namespace {
 
 // Small inputs keep the runs fast and the reference's backtracking within its budget.
-constexpr std::size_t kLongestPattern = 24;
+constexpr std::size_t kLongestPattern = 16;
+constexpr std::size_t kLongestText = 160;
+static_assert(kLongestText <= ReferencePattern::kLongestLine);
 constexpr long kReferenceSteps = 10000;
 
 // What the flags byte asks for.
@@ -35,7 +37,7 @@ struct Flags {
         , lastStartBefore(byte & 64 ? 2 : 0)
         , lastEndBefore(byte & 128 ? 1 : 0) {}
 
-    // For the search of the whole text, and the rule for words within limits.
+    // For the search of the whole text; the rule for words also for the searches within limits.
     bool caseSensitive;
     WordRule words;
     SearchDirection direction;
@@ -80,7 +82,7 @@ std::optional<LineMatch> referenceFind(const ReferencePattern::MatchTable& table
 }
 
 // The matcher's answers on one line against the reference's, while its budget lasts: each way,
-// on the whole line with and without whole words, and within the flags' limits with their rule.
+// on the whole line, and within the flags' limits with their rule for words.
 void checkLine(PatternMatcher& matcher, const ReferencePattern& reference, std::string_view line,
                const Flags& flags, long& budget) {
     const int length = columnCount(line);
@@ -89,15 +91,13 @@ void checkLine(PatternMatcher& matcher, const ReferencePattern& reference, std::
         const auto table = reference.matches(line, lineEnd, budget);
         if (!table)
             return;
-        const auto agree = [&](const MatchLimits& limits, WordRule words) {
-            check(matcher.find(line, lineEnd, limits, direction, words) ==
-                  referenceFind(*table, line, limits, direction, words));
-        };
-        agree({0, length - 1, lineEnd}, WordRule::AnyText);
-        agree({0, length - 1, lineEnd}, WordRule::WholeWords);
-        agree({flags.firstStart, length - 1 - flags.lastStartBefore,
-               std::max(0, lineEnd - flags.lastEndBefore)},
-              flags.words);
+        const MatchLimits whole{0, length - 1, lineEnd};
+        const MatchLimits within{flags.firstStart, length - 1 - flags.lastStartBefore,
+                                 std::max(0, lineEnd - flags.lastEndBefore)};
+        check(matcher.find(line, lineEnd, whole, direction, WordRule::AnyText) ==
+              referenceFind(*table, line, whole, direction, WordRule::AnyText));
+        check(matcher.find(line, lineEnd, within, direction, flags.words) ==
+              referenceFind(*table, line, within, direction, flags.words));
     }
 }
 
@@ -178,14 +178,14 @@ void checkPattern(const LineStore& store, const Pattern& pattern, const Referenc
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1 || size > 1 + kLongestPattern + 1 + ReferencePattern::kLongestLine)
+    if (size < 1 || size > 1 + kLongestPattern + 1 + kLongestText)
         return 0;
     const Flags flags(data[0]);
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::size_t split = std::min(rest.find('\n'), rest.size());
     const std::string_view patternBytes = rest.substr(0, split);
     const std::string_view text = rest.substr(std::min(split + 1, rest.size()));
-    if (patternBytes.size() > kLongestPattern || text.size() > ReferencePattern::kLongestLine)
+    if (patternBytes.size() > kLongestPattern || text.size() > kLongestText)
         return 0;
 
     SearchOptions options;

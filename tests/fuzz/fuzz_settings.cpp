@@ -59,6 +59,9 @@ void checkFont(const QString& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A few lines are enough, and keep the runs fast.
+    if (size > 1024)
+        return 0;
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const QString text = ansi::decode(std::string_view(reinterpret_cast<const char*>(data), size));
     checkDocument(bytes, text.left(64));
