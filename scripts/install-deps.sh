@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the reader need ("run"), or those and
-# what testing and benchmarking need as well ("test", the default); only those that are missing,
-# so a prepared machine is not touched.
+# what testing and benchmarking need as well ("test", the default), or those and what fuzzing
+# needs ("fuzz": clang and its libFuzzer runtime); only those that are missing, so a prepared
+# machine is not touched.
 set -euo pipefail
 
 run_packages=(
@@ -17,9 +18,18 @@ test_packages=(
     dbus at-spi2-core
     desktop-file-utils appstream lintian dpkg-dev file
 )
+fuzz_packages=(clang libclang-rt-14-dev)
 
 packages=("${run_packages[@]}")
-[ "${1:-test}" = run ] || packages+=("${test_packages[@]}")
+case "${1:-test}" in
+run) ;;
+test) packages+=("${test_packages[@]}") ;;
+fuzz) packages+=("${fuzz_packages[@]}") ;;
+*)
+    echo "usage: $0 [run|test|fuzz]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,9 +8,25 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace {
+
+// The archive of each input, in memory; removed when the target ends.
+class ScratchArchive {
+public:
+    ScratchArchive()
+        : m_path(QStringLiteral("/dev/shm/brindlow-fuzz-%1.zip").arg(QString::number(getpid()))) {}
+    ~ScratchArchive() { QFile::remove(m_path); }
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QString path =
-        QStringLiteral("/dev/shm/brindlow-fuzz-%1.zip").arg(QString::number(getpid()));
+    static const ScratchArchive archive;
+    const QString& path = archive.path();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::abort();

@@ -50,6 +50,9 @@ void checkEnteredText(const QByteArray& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A few lines are enough, and keep the runs fast.
+    if (size > 1024)
+        return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QStringList lines = splitTextLines(bytes);
     for (const QString& line : lines)

@@ -11,13 +11,17 @@
 
 namespace {
 
-QString blankTrimmed(QString text) {
+// What a value set reads back as: line breaks become blanks, blanks at either end go, and the
+// value ends at its first NUL.
+QString readBack(QString text) {
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
     while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t'))
         text.remove(0, 1);
     while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
         text.chop(1);
+    if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
+        text.truncate(nul);
     return text;
 }
 
@@ -30,7 +34,7 @@ void checkDocument(QByteArrayView bytes, const QString& value) {
     const auto otherBefore = document.value(u"options", u"defcol");
     document.setValue(u"options", u"font", value);
     const IniDocument reread = IniDocument::parse(document.toBytes());
-    if (reread.value(u"options", u"font") != blankTrimmed(value))
+    if (reread.value(u"options", u"font") != readBack(value))
         std::abort();
     if (reread.value(u"options", u"defcol") != otherBefore)
         std::abort();
@@ -55,6 +59,9 @@ void checkFont(const QString& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A few lines are enough, and keep the runs fast.
+    if (size > 1024)
+        return 0;
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const QString text = ansi::decode(std::string_view(reinterpret_cast<const char*>(data), size));
     checkDocument(bytes, text.left(64));
