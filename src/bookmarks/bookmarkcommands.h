@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/popupopening.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -63,7 +65,7 @@ public:
     // write fails nothing is added: the lines, the menus and the file stay as they were.
     void addBookmark();
     // Pops up the delete list, which lists the lines as they are.
-    void chooseBookmarkToDelete(DeleteOrigin origin);
+    void chooseBookmarkToDelete(DeleteOrigin origin, PopupRequest request = PopupRequest::ByMouse);
     // Puts the caret on the line that bookmark line `line` names, scrolling as little as shows
     // it. A bookmark line that no longer exists does nothing; a number that is not an integer
     // raises its error.

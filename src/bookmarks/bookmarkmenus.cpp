@@ -28,8 +28,8 @@ void BookmarkCommands::rebuildBookmarkMenus() {
 }
 
 // The delete list is brought in step as it is about to show.
-void BookmarkCommands::chooseBookmarkToDelete(DeleteOrigin origin) {
-    m_controls.deleteBookmarkMenu->popup(deleteListPoint(origin));
+void BookmarkCommands::chooseBookmarkToDelete(DeleteOrigin origin, PopupRequest request) {
+    openPopup(*m_controls.deleteBookmarkMenu, deleteListPoint(origin), request);
 }
 
 QPoint BookmarkCommands::deleteListPoint(DeleteOrigin origin) const {

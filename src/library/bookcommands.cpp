@@ -11,6 +11,7 @@
 #include "ui/errorreport.h"
 #include "ui/messages.h"
 #include "ui/panesplitter.h"
+#include "ui/windowtitle.h"
 
 #include <QMenu>
 #include <QScopeGuard>
@@ -75,7 +76,7 @@ void BookCommands::showBookText(FirstMember member, const QString& title) {
                              QStringLiteral("Unknown Compression Method"));
     if (member.status == ArchiveStatus::Extracted)
         m_textView->load(std::move(member.text));
-    m_window->setWindowTitle(title);
+    showBookTitle(*m_window, title);
 }
 
 BookCommands::ShownBook BookCommands::shownBook() const {

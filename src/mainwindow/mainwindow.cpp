@@ -13,6 +13,8 @@
 #include "ui/centredonscreen.h"
 #include "ui/errorreport.h"
 #include "ui/panesplitter.h"
+#include "ui/popupopening.h"
+#include "ui/windowtitle.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -36,6 +38,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     createMenus();
     createLayout();
     createCommands();
+    showBookTitle(*this, QString());
 
     resize(kRestoredFrameSize);
     setWindowState(Qt::WindowMaximized);
@@ -121,6 +124,6 @@ void MainWindow::placeRestoredWindow() {
     centreOnScreen(*this, kRestoredFrameSize);
 }
 
-void MainWindow::showBooksPopup() {
-    m_booksPopup->popup(booksPopupPoint(frameGeometry()));
+void MainWindow::showBooksPopup(PopupRequest request) {
+    openPopup(*m_booksPopup, booksPopupPoint(frameGeometry()), request);
 }

@@ -21,6 +21,7 @@ class QToolButton;
 class QTreeWidget;
 class TextView;
 class ToolbarPanel;
+enum class PopupRequest;
 
 // The reader's one main window. It builds the controls, menus and toolbar, owns the state that
 // the commands share, and connects every action to the command of its subsystem; the work itself
@@ -57,7 +58,7 @@ private:
     QAction* addCheckMarkEntry(QMenu* menu, const QString& name, const QString& caption,
                                const Command& command);
     void placeRestoredWindow();
-    void showBooksPopup();
+    void showBooksPopup(PopupRequest request);
 
     ReaderState m_state;
     bool m_firstActivation = true;

@@ -10,6 +10,7 @@
 #include "toolbarpanel.h"
 #include "ui/colorref.h"
 #include "ui/errorreport.h"
+#include "ui/mouseclickaware.h"
 #include "ui/panesplitter.h"
 
 #include <QHeaderView>
@@ -116,7 +117,7 @@ void MainWindow::createLayout() {
     m_booksPopupTimer->setInterval(2000);
     m_booksPopupTimer->setSingleShot(true);
     connect(m_booksPopupTimer, &QTimer::timeout, this,
-            [this] { runHandler([this] { showBooksPopup(); }); });
+            [this] { runHandler([this] { showBooksPopup(PopupRequest::WithoutMouse); }); });
 }
 
 void MainWindow::createToolbar() {
@@ -130,11 +131,15 @@ void MainWindow::createToolbar() {
         QToolButton** kept = nullptr;
     };
     const Button buttons[] = {
-        {"booksButton", 4, "Books", "books", [this] { showBooksPopup(); }, &m_booksButton},
+        {"booksButton", 4, "Books", "books",
+         [this] { showBooksPopup(popupRequestFrom(m_booksButton)); }, &m_booksButton},
         {"addBookmarkButton", 37, "Add bookmark", "bookmark-add",
          [this] { m_bookmarks->addBookmark(); }},
         {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete",
-         [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); },
+         [this] {
+             m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar,
+                                                 popupRequestFrom(m_deleteBookmarkButton));
+         },
          &m_deleteBookmarkButton},
         {"findButton", 103, "Search", "search", [this] { m_find->find(); }},
         {"searchAgainButton", 136, "Search again", "search-again",
@@ -142,7 +147,8 @@ void MainWindow::createToolbar() {
         {"copyButton", 169, "Copy to clipboard", "copy", [this] { m_find->copySelection(); }},
         {"printButton", 202, "Print", "print", [this] { m_print->print(); }},
         {"fontButton", 235, "Font", "font", [this] { m_appearance->chooseFont(); }},
-        {"colorsButton", 268, "Colors", "colors", [this] { m_appearance->showColorsMenu(); },
+        {"colorsButton", 268, "Colors", "colors",
+         [this] { m_appearance->showColorsMenu(popupRequestFrom(m_colorsButton)); },
          &m_colorsButton},
         {"helpButton", 301, "Help", "help", [this] { m_help->showHelp(); }},
     };

@@ -7,6 +7,7 @@
 #include "print/printcommands.h"
 #include "ui/errorreport.h"
 #include "ui/menustyle.h"
+#include "ui/mouseclickaware.h"
 
 #include <QMenuBar>
 
@@ -23,14 +24,15 @@ void addSeparator(QMenu* menu, const QString& name) {
 }
 
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
+    QMenu* menu = new MouseClickAware<QMenu>(caption, bar);
+    bar->addMenu(menu);
     menu->setObjectName(name);
     applyMenuColors(menu);
     return menu;
 }
 
 QMenu* createPopup(QWidget* owner, const QString& name) {
-    auto* menu = new QMenu(owner);
+    auto* menu = new MouseClickAware<QMenu>(owner);
     menu->setObjectName(name);
     applyMenuColors(menu);
     menu->setToolTipsVisible(false);
@@ -71,8 +73,10 @@ void MainWindow::createPopupMenus() {
     addEntry(m_textContextMenu, QStringLiteral("addBookmarkPopupEntry"),
              QStringLiteral("&Add  bookmark"), [this] { m_bookmarks->addBookmark(); });
     addEntry(m_textContextMenu, QStringLiteral("deleteBookmarkPopupEntry"),
-             QStringLiteral("&Delete  bookmark"),
-             [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext); });
+             QStringLiteral("&Delete  bookmark"), [this] {
+                 m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::TextContext,
+                                                     popupRequestFrom(m_textContextMenu));
+             });
     addSeparator(m_textContextMenu, QStringLiteral("bookmarksSeparator"));
 
     m_booksPopup = createPopup(this, QStringLiteral("booksPopup"));
@@ -114,8 +118,10 @@ void MainWindow::createMenus() {
     addEntry(m_bookmarksMenu, QStringLiteral("addBookmarkEntry"), QStringLiteral("&Add  bookmark"),
              [this] { m_bookmarks->addBookmark(); });
     addEntry(m_bookmarksMenu, QStringLiteral("deleteBookmarkEntry"),
-             QStringLiteral("&Delete  bookmark"),
-             [this] { m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar); });
+             QStringLiteral("&Delete  bookmark"), [this] {
+                 m_bookmarks->chooseBookmarkToDelete(DeleteOrigin::Toolbar,
+                                                     popupRequestFrom(m_bookmarksMenu));
+             });
     addSeparator(m_bookmarksMenu, QStringLiteral("bookmarkListSeparator"));
 
     m_copyMenu = addMenu(bar, QStringLiteral("copyMenu"), QStringLiteral("&COPY"));
@@ -131,7 +137,7 @@ void MainWindow::createMenus() {
                                             QStringLiteral("D&efault font"),
                                             [this] { m_appearance->useDefaultFont(); });
     addEntry(m_optionsMenu, QStringLiteral("colorsEntry"), QStringLiteral("&Colors"), [this] {
-        m_appearance->showColorsMenu();
+        m_appearance->showColorsMenu(popupRequestFrom(m_optionsMenu));
     })->setIcon(picture("colors"));
     m_defaultColorsAction = addCheckMarkEntry(m_optionsMenu, QStringLiteral("defaultColorsAction"),
                                               QStringLiteral("Def&ault colors"),

@@ -97,8 +97,8 @@ QPoint AppearanceCommands::colorsMenuPoint() const {
     return {frame.left() + buttonLeft, frame.top() + 2 * m_controls.toolbar->height()};
 }
 
-void AppearanceCommands::showColorsMenu() {
-    m_controls.colorsMenu->popup(colorsMenuPoint());
+void AppearanceCommands::showColorsMenu(PopupRequest request) {
+    openPopup(*m_controls.colorsMenu, colorsMenuPoint(), request);
 }
 
 void AppearanceCommands::chooseContentsColor() {

@@ -3,6 +3,7 @@
 #include "prefs/colorchooser.h"
 #include "prefs/fonttext.h"
 #include "prefs/settingsstore.h"
+#include "ui/popupopening.h"
 
 #include <QObject>
 #include <QPoint>
@@ -53,7 +54,7 @@ public:
 
     void chooseFont();
     void useDefaultFont();
-    void showColorsMenu();
+    void showColorsMenu(PopupRequest request = PopupRequest::ByMouse);
     void chooseContentsColor();
     void chooseTextColor();
     void useDefaultColors();
