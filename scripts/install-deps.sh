@@ -6,7 +6,7 @@
 set -euo pipefail
 
 run_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config dpkg-dev
     qt6-base-dev libqt6svg6 libzip-dev libdeflate-dev libcups2-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
@@ -16,7 +16,7 @@ test_packages=(
     cups cups-client printer-driver-cups-pdf
     xvfb openbox
     dbus at-spi2-core
-    desktop-file-utils appstream lintian dpkg-dev file
+    desktop-file-utils appstream lintian file
 )
 fuzz_packages=(clang libclang-rt-14-dev)
 

@@ -1,7 +1,5 @@
 #include "linklabel.h"
 
-#include "linklabelaccessible.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
@@ -13,7 +11,6 @@ LinkLabel::LinkLabel(const QString& address, QWidget* parent)
     setToolTip(address);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    LinkLabelAccessible::install();
     updateLook();
 }
 

@@ -2,22 +2,13 @@
 
 #include "linklabel.h"
 
-namespace {
-
-QAccessibleInterface* createInterface(const QString& key, QObject* object) {
-    if (key == QLatin1String("LinkLabel"))
-        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 LinkLabelAccessible::LinkLabelAccessible(LinkLabel* label)
     : QAccessibleWidget(label, QAccessible::Link) {}
 
-void LinkLabelAccessible::install() {
-    static const bool installed = (QAccessible::installFactory(createInterface), true);
-    Q_UNUSED(installed);
+QAccessibleInterface* LinkLabelAccessible::create(const QString& className, QObject* object) {
+    if (className == QLatin1String("LinkLabel"))
+        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+    return nullptr;
 }
 
 QString LinkLabelAccessible::text(QAccessible::Text t) const {

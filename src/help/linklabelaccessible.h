@@ -10,8 +10,9 @@ class LinkLabelAccessible : public QAccessibleWidget {
 public:
     explicit LinkLabelAccessible(LinkLabel* label);
 
-    // Makes Qt create this interface for every link label; safe to call more than once.
-    static void install();
+    // The accessibility factory of the link label, installed at start-up before any label exists:
+    // Qt keeps the first interface it makes for a widget, which may be while the widget is made.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;

@@ -19,6 +19,8 @@
 #include "ui/commanddispatch.h"
 #include "ui/inputhold.h"
 #include "ui/panesplitter.h"
+#include "ui/popupopening.h"
+#include "ui/windowtitle.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -46,6 +48,7 @@ MainWindow::MainWindow(const QString& programDirectory, QWidget* parent)
     createLayout();
     createCommands();
     followSession();
+    showBookTitle(*this, QString());
 
     resize(kRestoredFrameSize);
     setWindowState(Qt::WindowMaximized);
@@ -92,7 +95,8 @@ void MainWindow::followSession() {
     connect(m_session, &ReadingSession::paneWidthChanged, m_splitter, &PaneSplitter::setPosition);
     connect(m_session, &ReadingSession::textChanged, m_textView,
             [this] { m_textView->setText(m_session->text()); });
-    connect(m_session, &ReadingSession::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_session, &ReadingSession::titleChanged, this,
+            [this](const QString& title) { showBookTitle(*this, title); });
     connect(m_session, &ReadingSession::positionRestored, m_textView, &TextView::setCaretLine);
 }
 
@@ -142,20 +146,23 @@ void MainWindow::placeRestoredWindow() {
     centreOnScreen(*this, kRestoredFrameSize);
 }
 
-void MainWindow::showBooksPopup() {
-    m_booksPopup->popup(booksPopupPoint(frameGeometry()));
+void MainWindow::showBooksPopup(PopupRequest request) {
+    openPopup(*m_booksPopup, booksPopupPoint(frameGeometry()), request);
 }
 
-void MainWindow::showDeleteList(DeleteOrigin origin) {
+void MainWindow::showDeleteList(DeleteOrigin origin, PopupRequest request) {
     const QPoint corner = frameGeometry().topLeft();
-    m_deleteBookmarkMenu->popup(
-        origin == DeleteOrigin::Toolbar
-            ? pointUnderToolbarButton(corner, m_deleteBookmarkButton->x(), m_toolbar->height())
-            : pointOverText(corner, m_textView->size()));
+    openPopup(*m_deleteBookmarkMenu,
+              origin == DeleteOrigin::Toolbar
+                  ? pointUnderToolbarButton(corner, m_deleteBookmarkButton->x(),
+                                            m_toolbar->height())
+                  : pointOverText(corner, m_textView->size()),
+              request);
 }
 
-void MainWindow::showColorsMenu() {
+void MainWindow::showColorsMenu(PopupRequest request) {
     const int buttonLeft = m_colorsButton->mapTo(m_toolbar, QPoint()).x();
-    m_colorsMenu->popup(
-        pointUnderToolbarButton(frameGeometry().topLeft(), buttonLeft, m_toolbar->height()));
+    openPopup(*m_colorsMenu,
+              pointUnderToolbarButton(frameGeometry().topLeft(), buttonLeft, m_toolbar->height()),
+              request);
 }

@@ -22,6 +22,7 @@ class ReadingSession;
 class TaskGate;
 class TextView;
 class ToolbarPanel;
+enum class PopupRequest;
 
 // The reader's one main window. It owns the reading session and the task gate, builds the
 // controls, menus and toolbar, makes the views follow the session, places the popups, and
@@ -62,9 +63,9 @@ private:
     QAction* createCheckMarkAction(const QString& name, const QString& caption,
                                    const Command& command);
     void placeRestoredWindow();
-    void showBooksPopup();
-    void showDeleteList(DeleteOrigin origin);
-    void showColorsMenu();
+    void showBooksPopup(PopupRequest request);
+    void showDeleteList(DeleteOrigin origin, PopupRequest request);
+    void showColorsMenu(PopupRequest request);
 
     ReadingSession* m_session = nullptr;
     TaskGate* m_gate = nullptr;

@@ -6,6 +6,7 @@
 #include "toolbarpanel.h"
 #include "ui/colorref.h"
 #include "ui/commanddispatch.h"
+#include "ui/mouseclickaware.h"
 #include "ui/panesplitter.h"
 
 #include <QHeaderView>
@@ -115,11 +116,13 @@ void MainWindow::createLayout() {
     m_booksPopupTimer->setInterval(2000);
     m_booksPopupTimer->setSingleShot(true);
     connect(m_booksPopupTimer, &QTimer::timeout, this,
-            [this] { dispatchCommand(*m_gate, [this] { showBooksPopup(); }); });
+            [this] {
+                dispatchCommand(*m_gate, [this] { showBooksPopup(PopupRequest::WithoutMouse); });
+            });
 }
 
-// Each button triggers its command's action; the Books button, which no menu lists, opens the
-// books popup itself.
+// Each button triggers its command's action. The buttons that open a popup run their command
+// themselves: the popup opens with its first entry active when the button was pressed by a key.
 void MainWindow::createToolbar() {
     struct Button {
         const char* name;
@@ -133,14 +136,14 @@ void MainWindow::createToolbar() {
     const Button buttons[] = {
         {"booksButton", 4, "Books", "books", nullptr, &m_booksButton},
         {"addBookmarkButton", 37, "Add bookmark", "bookmark-add", m_addBookmarkAction},
-        {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete", m_deleteBookmarkAction,
+        {"deleteBookmarkButton", 70, "Delete bookmark", "bookmark-delete", nullptr,
          &m_deleteBookmarkButton},
         {"findButton", 103, "Search", "search", m_findAction},
         {"searchAgainButton", 136, "Search again", "search-again", m_searchAgainAction},
         {"copyButton", 169, "Copy to clipboard", "copy", m_copyAction},
         {"printButton", 202, "Print", "print", m_printAction},
         {"fontButton", 235, "Font", "font", m_fontAction},
-        {"colorsButton", 268, "Colors", "colors", m_colorsAction, &m_colorsButton},
+        {"colorsButton", 268, "Colors", "colors", nullptr, &m_colorsButton},
         {"helpButton", 301, "Help", "help", m_helpAction},
     };
     for (const Button& b : buttons) {
@@ -152,8 +155,15 @@ void MainWindow::createToolbar() {
         if (b.kept)
             *b.kept = button;
     }
-    connect(m_booksButton, &QToolButton::clicked, this,
-            [this] { dispatchCommand(*m_gate, [this] { showBooksPopup(); }); });
+    const auto opensPopup = [this](QToolButton* button, const std::function<void()>& command) {
+        connect(button, &QToolButton::clicked, this,
+                [this, command] { dispatchCommand(*m_gate, command); });
+    };
+    opensPopup(m_booksButton, [this] { showBooksPopup(popupRequestFrom(m_booksButton)); });
+    opensPopup(m_deleteBookmarkButton, [this] {
+        showDeleteList(DeleteOrigin::Toolbar, popupRequestFrom(m_deleteBookmarkButton));
+    });
+    opensPopup(m_colorsButton, [this] { showColorsMenu(popupRequestFrom(m_colorsButton)); });
 
     // The Books button carries a popup menu that never gets an entry.
     m_booksButton->setContextMenuPolicy(Qt::CustomContextMenu);

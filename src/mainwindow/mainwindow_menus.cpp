@@ -7,6 +7,7 @@
 #include "print/printcommands.h"
 #include "ui/commanddispatch.h"
 #include "ui/menustyle.h"
+#include "ui/mouseclickaware.h"
 
 #include <QMenuBar>
 
@@ -21,14 +22,15 @@ void addSeparator(QMenu* menu, const QString& name) {
 }
 
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
+    QMenu* menu = new MouseClickAware<QMenu>(caption, bar);
+    bar->addMenu(menu);
     menu->setObjectName(name);
     applyMenuColors(menu);
     return menu;
 }
 
 QMenu* createPopup(QWidget* owner, const QString& name) {
-    auto* menu = new QMenu(owner);
+    auto* menu = new MouseClickAware<QMenu>(owner);
     menu->setObjectName(name);
     applyMenuColors(menu);
     menu->setToolTipsVisible(false);
@@ -80,10 +82,15 @@ void MainWindow::createActions() {
                      [this] { m_bookmarks->addBookmark(); });
     m_deleteBookmarkAction =
         createAction(QStringLiteral("deleteBookmarkEntry"), QStringLiteral("&Delete  bookmark"),
-                     [this] { showDeleteList(DeleteOrigin::Toolbar); });
+                     [this] {
+                         showDeleteList(DeleteOrigin::Toolbar, popupRequestFrom(m_bookmarksMenu));
+                     });
     m_deleteBookmarkOverTextAction = createAction(
         QStringLiteral("deleteBookmarkPopupEntry"), QStringLiteral("&Delete  bookmark"),
-        [this] { showDeleteList(DeleteOrigin::TextContext); });
+        [this] {
+                         showDeleteList(DeleteOrigin::TextContext,
+                                        popupRequestFrom(m_textContextMenu));
+                     });
     // The COPY menu's entry has the shortcut, the text's menu's entry the picture.
     m_copyAction = createAction(QStringLiteral("copyEntry"), QStringLiteral("&Copy"),
                                 [this] { m_find->copySelection(); });
@@ -99,7 +106,7 @@ void MainWindow::createActions() {
         createAction(QStringLiteral("defaultFontAction"), QStringLiteral("D&efault font"),
                      [this] { m_appearance->useDefaultFont(); });
     m_colorsAction = createAction(QStringLiteral("colorsEntry"), QStringLiteral("&Colors"),
-                                  [this] { showColorsMenu(); });
+                                  [this] { showColorsMenu(popupRequestFrom(m_optionsMenu)); });
     m_colorsAction->setIcon(picture("colors"));
     m_defaultColorsAction =
         createAction(QStringLiteral("defaultColorsAction"), QStringLiteral("Def&ault colors"),

@@ -1,6 +1,7 @@
 #include "toolbarpanel.h"
 
 #include "ui/colorref.h"
+#include "ui/mouseclickaware.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,7 +29,7 @@ ToolbarPanel::ToolbarPanel(QWidget* parent)
 
 QToolButton* ToolbarPanel::addButton(const QString& name, int x, const QString& tooltip,
                                      const QString& picture) {
-    auto* button = new QToolButton(this);
+    auto* button = new MouseClickAware<QToolButton>(this);
     button->setObjectName(name);
     button->setGeometry(x, kButtonTop, kButtonSize, kButtonSize);
     button->setAutoRaise(true);

@@ -14,7 +14,8 @@ class ToolbarPanel : public QFrame {
 public:
     explicit ToolbarPanel(QWidget* parent = nullptr);
 
-    // The button is named for assistive technology by its tooltip.
+    // The button is named for assistive technology by its tooltip, and tells a mouse click from
+    // other presses (popupRequestFrom).
     QToolButton* addButton(const QString& name, int x, const QString& tooltip,
                            const QString& picture);
 

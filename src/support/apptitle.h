@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Names the taskbar entry and captions every message box of the reader.
+// Ends the main window's title, so names the taskbar entry, and captions the reader's own
+// message boxes.
 inline QString applicationTitle() {
     return QStringLiteral("Brindlow E-Reader");
 }

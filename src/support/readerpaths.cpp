@@ -26,10 +26,12 @@ QString userDirectory(const char* variable, const QString& belowHome) {
 
 } // namespace
 
+// The data folder is seen even when it cannot be entered (its modes are wrong): the reader then
+// names the files list it cannot open there, not one beside the program that never existed.
 ReaderPaths ReaderPaths::find(const QString& programDirectory) {
-    ReaderPaths installedPaths = installed(programDirectory + QStringLiteral("/.."));
-    if (QFileInfo(installedPaths.filesList()).isFile())
-        return installedPaths;
+    const QString prefix = programDirectory + QStringLiteral("/..");
+    if (QFileInfo(asDirectory(prefix) + kInstalledData).isDir())
+        return installed(prefix);
     return portable(programDirectory);
 }
 

@@ -17,8 +17,8 @@
 //
 // Directories end with "/".
 struct ReaderPaths {
-    // The layout of a program whose executable lies in programDirectory: installed when
-    // <programDirectory>/../share/brindlow/books/files.txt exists, portable otherwise.
+    // The layout of a program whose executable lies in programDirectory: installed when the
+    // folder <programDirectory>/../share/brindlow exists, portable otherwise.
     static ReaderPaths find(const QString& programDirectory);
     static ReaderPaths portable(const QString& programDirectory);
     // The installed layout under prefix, with the user's directories from the environment.

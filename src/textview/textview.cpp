@@ -34,7 +34,6 @@ TextView::TextView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(textCursor());
     d->updateScrollRange();
-    TextViewAccessible::install();
     connect(this, &TextView::caretPositionChanged, this,
             [this] { TextViewAccessible::announceCaretMove(*this); });
     connect(this, &TextView::selectionChanged, this,

@@ -14,12 +14,6 @@ namespace {
 
 using Span = TextOffsets::Span;
 
-QAccessibleInterface* createInterface(const QString& key, QObject* object) {
-    if (key == QLatin1String("TextView"))
-        return new TextViewAccessible(static_cast<TextView*>(object));
-    return nullptr;
-}
-
 // The unit of text of a boundary type that holds an offset. A book's lines are its paragraphs,
 // and it knows no sentences, so both are read by lines.
 Span spanAt(const TextOffsets& offsets, int offset, QAccessible::TextBoundaryType type) {
@@ -52,9 +46,10 @@ Span capped(Span span, int offset) {
 TextViewAccessible::TextViewAccessible(TextView* view)
     : QAccessibleWidget(view, QAccessible::EditableText) {}
 
-void TextViewAccessible::install() {
-    static const bool installed = (QAccessible::installFactory(createInterface), true);
-    Q_UNUSED(installed);
+QAccessibleInterface* TextViewAccessible::create(const QString& className, QObject* object) {
+    if (className == QLatin1String("TextView"))
+        return new TextViewAccessible(static_cast<TextView*>(object));
+    return nullptr;
 }
 
 void TextViewAccessible::announceCaretMove(TextView& view) {

@@ -15,8 +15,9 @@ public:
 
     explicit TextViewAccessible(TextView* view);
 
-    // Makes Qt create this interface for every text view; safe to call more than once.
-    static void install();
+    // The accessibility factory of the text view, installed at start-up before any view exists:
+    // Qt keeps the first interface it makes for a widget, which may be while the widget is made.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
     // The events a screen reader follows the view by. A new text is announced without its
     // characters: the reader asks for the lines it wants.

@@ -1,5 +1,6 @@
 #include "textview.h"
 #include "textview/textviewstate.h"
+#include "ui/popupopening.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -63,7 +64,7 @@ PastLineEnd pastLineEndFor(SelectionMode mode) {
 void TextView::keyPressEvent(QKeyEvent* event) {
     if (isMenuKey(*event)) {
         if (d->contextMenu)
-            d->contextMenu->popup(caretMenuPoint(*this));
+            openPopup(*d->contextMenu, caretMenuPoint(*this), PopupRequest::WithoutMouse);
         event->accept();
         return;
     }
@@ -133,10 +134,14 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// A right-click opens the menu at the mouse; the platform's own menu key, at the caret.
 void TextView::contextMenuEvent(QContextMenuEvent* event) {
-    if (d->contextMenu)
-        d->contextMenu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                          : caretMenuPoint(*this));
+    if (d->contextMenu) {
+        if (event->reason() == QContextMenuEvent::Mouse)
+            openPopup(*d->contextMenu, event->globalPos(), PopupRequest::ByMouse);
+        else
+            openPopup(*d->contextMenu, caretMenuPoint(*this), PopupRequest::WithoutMouse);
+    }
     event->accept();
 }
 

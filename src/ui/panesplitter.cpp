@@ -20,6 +20,14 @@ void PaneSplitter::setColor(const QColor& color) {
     setPalette(colored);
 }
 
+// Qt gives every pane a handle before it and hides the first pane's, so the one that shows is the
+// bar that sets the contents pane's width.
+QSplitterHandle* PaneSplitter::createHandle() {
+    QSplitterHandle* handle = QSplitter::createHandle();
+    handle->setAccessibleName(QStringLiteral("Contents width"));
+    return handle;
+}
+
 void PaneSplitter::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
     applyPosition();

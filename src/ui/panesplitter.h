@@ -3,7 +3,8 @@
 #include <QSplitter>
 
 // The two panes of the main window: the contents tree on the left, the text on the right.
-// position() is the width of the left pane in pixels; it holds when the window is resized.
+// position() is the width of the left pane in pixels; it holds when the window is resized. The bar
+// between them is named "Contents width" for assistive technology.
 class PaneSplitter : public QSplitter {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    QSplitterHandle* createHandle() override;
 
 private:
     void applyPosition();

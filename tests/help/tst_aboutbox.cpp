@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "help/aboutbox.h"
 #include "help/aboutgeometry.h"
 #include "help/helpcommands.h"
@@ -62,6 +63,7 @@ QPair<int, int> columnsWithColor(const QImage& image, QColor color) {
 class AboutBoxTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void texts();
@@ -92,6 +94,11 @@ private Q_SLOTS:
 private:
     std::unique_ptr<AboutBox> m_box;
 };
+
+// The reader's start-up makes Qt show the links through their own interface.
+void AboutBoxTest::initTestCase() {
+    setUpApplication();
+}
 
 void AboutBoxTest::init() {
     m_box = std::make_unique<AboutBox>(kTestSystem, nullptr);

@@ -1,6 +1,7 @@
-// A session with the installed reader, run from <prefix>/bin beside it so that the reader takes
-// the installed layout: opens the first book, adds a bookmark, changes a colour, scrolls and
-// closes, and fails on any message the reader shows.
+// Sessions with the installed reader, run from <prefix>/bin beside it so that the reader takes
+// the installed layout. One opens the first book, adds a bookmark, changes a colour, scrolls and
+// closes, and fails on any message the reader shows; the other starts on a data folder it cannot
+// enter.
 #include "app/startup.h"
 #include "session/readingsession.h"
 #include "support/dialogdriver.h"
@@ -18,13 +19,18 @@ class InstalledSessionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void openBookmarkRecolourAndClose();
+    void startsWithDataItCannotEnter();
+
+private:
+    QString prefix() const {
+        return QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
+    }
 };
 
 void InstalledSessionTest::openBookmarkRecolourAndClose() {
     MessageBoxRecorder boxes;
     const std::unique_ptr<MainWindow> window = startReader(QCoreApplication::applicationDirPath());
-    const QString prefix = QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath();
-    QCOMPARE(window->session().paths().booksDirectory, prefix + "/share/brindlow/books/");
+    QCOMPARE(window->session().paths().booksDirectory, prefix() + "/share/brindlow/books/");
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -47,6 +53,15 @@ void InstalledSessionTest::openBookmarkRecolourAndClose() {
     window->findChild<TextView*>(QStringLiteral("textView"))->setTopLine(12);
     QVERIFY(window->close());
     QCOMPARE(boxes.texts(), QStringList());
+}
+
+// The layout is still the installed one, and the message names the files list where it is.
+void InstalledSessionTest::startsWithDataItCannotEnter() {
+    MessageBoxRecorder boxes;
+    const std::unique_ptr<MainWindow> window = startReader(QCoreApplication::applicationDirPath());
+    const QString books = prefix() + "/share/brindlow/books/";
+    QCOMPARE(window->session().paths().booksDirectory, books);
+    QCOMPARE(boxes.texts(), QStringList{"Cannot open file " + books + "files.txt."});
 }
 
 QTEST_MAIN(InstalledSessionTest)

@@ -1,7 +1,7 @@
-// Installs the reader into a prefix only root may change (or, for a user who is not root, a
-// read-only one) and checks the installed tree, the desktop entry and the metainfo; then runs a
-// session with the installed reader as an unprivileged user with a home of its own, and looks
-// where the user's files landed.
+// Installs the reader, under a umask that lets nobody else read what is made, into a prefix only
+// root may change (or, for a user who is not root, a read-only one) and checks the installed tree
+// and its modes, the desktop entry and the metainfo; then runs sessions with the installed reader
+// as an unprivileged user with a home of its own, and looks where the user's files landed.
 #include "support/testfiles.h"
 
 #include <QDirIterator>
@@ -13,6 +13,7 @@
 #include <QTest>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -68,17 +69,28 @@ private Q_SLOTS:
     void cleanupTestCase();
     void installedFiles_data();
     void installedFiles();
+    void modesWhateverTheUmask();
     void iconsAtTheirSizes();
     void desktopEntryAndMetainfoAreValid_data();
     void desktopEntryAndMetainfoAreValid();
     void sessionKeepsUserFilesInXdgDirectories();
+    void dataThatCannotBeEnteredIsNamedWhereItIs();
+    void packageModesWhateverTheUmask();
+    void packageIsHardened();
 
 private:
     QString prefixed(const QString& path) const { return m_prefix + QLatin1Char('/') + path; }
     void lockPrefix(bool locked) const;
+    // Runs one test function of the session program as the unprivileged user, with its home.
+    Ran runSession(const QString& function) const;
+    QString home() const { return m_root.filePath(QStringLiteral("home")); }
+    // The Debian package, made once, under the same umask as the install.
+    QString package();
 
     QTemporaryDir m_root;
     QString m_prefix;
+    QTemporaryDir m_packageFolder;
+    QString m_package;
 };
 
 void InstalledTest::initTestCase() {
@@ -88,12 +100,23 @@ void InstalledTest::initTestCase() {
         m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                            QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
     m_prefix = m_root.filePath(QStringLiteral("prefix"));
-    const Ran install =
-        run(QStringLiteral(CMAKE_COMMAND), {"--install", BUILD_DIRECTORY, "--prefix", m_prefix});
+    QProcess installer;
+    installer.setChildProcessModifier([] { ::umask(077); });
+    const Ran install = run(installer, QStringLiteral(CMAKE_COMMAND),
+                            {"--install", BUILD_DIRECTORY, "--prefix", m_prefix});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     const QString session = prefixed(QStringLiteral("bin/installed_session"));
     QVERIFY(QFile::copy(QStringLiteral(SESSION_PROGRAM), session));
     lockPrefix(true);
+
+    // The unprivileged user's home, its runtime folder its own alone.
+    QVERIFY(QDir().mkpath(home() + "/runtime"));
+    QVERIFY(QFile::setPermissions(home() + "/runtime",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (isRoot()) {
+        for (const QString& folder : {home(), home() + "/runtime"})
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+    }
 }
 
 void InstalledTest::cleanupTestCase() {
@@ -139,6 +162,27 @@ void InstalledTest::installedFiles() {
     QVERIFY(info.permissions().testFlag(QFile::ReadOther));
 }
 
+// Every folder the install made and every program can be entered and read by all, every other file
+// read; none can be changed by others.
+void InstalledTest::modesWhateverTheUmask() {
+    QStringList paths{m_prefix};
+    QDirIterator it(m_prefix, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    QStringList wrong;
+    for (const QString& path : paths) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        const mode_t mode = status.st_mode & 07777;
+        const bool program = S_ISDIR(status.st_mode) || (mode & S_IXUSR);
+        const mode_t readable = program ? 0555 : 0444;
+        if ((mode & readable) != readable || (mode & 022) || (!program && (mode & 0111)))
+            wrong << QStringLiteral("%1 %2").arg(mode, 4, 8, QLatin1Char('0')).arg(path);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
 void InstalledTest::iconsAtTheirSizes() {
     const QString theme = prefixed(QStringLiteral("share/icons/hicolor/"));
     QVERIFY(QFileInfo(theme + "scalable/apps/brindlow.svg").isFile());
@@ -171,33 +215,30 @@ void InstalledTest::desktopEntryAndMetainfoAreValid() {
     QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
 }
 
-void InstalledTest::sessionKeepsUserFilesInXdgDirectories() {
-    const QString home = m_root.filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(home + "/runtime"));
-    QVERIFY(QFile::setPermissions(home + "/runtime",
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    if (isRoot()) {
-        QCOMPARE(::chown(QFile::encodeName(home).constData(), kNobody, kNobody), 0);
-        QCOMPARE(::chown(QFile::encodeName(home + "/runtime").constData(), kNobody, kNobody), 0);
-    }
-    const QStringList prefixBefore = treeOf(m_prefix);
-
+Ran InstalledTest::runSession(const QString& function) const {
     QProcess session;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/config");
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + "/data");
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + "/cache");
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + "/runtime");
+    environment.insert(QStringLiteral("HOME"), home());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + "/config");
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home() + "/data");
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home() + "/cache");
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home() + "/runtime");
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     session.setProcessEnvironment(environment);
-    session.setWorkingDirectory(home);
+    session.setWorkingDirectory(home());
     session.setChildProcessModifier([] {
         if (isRoot() &&
             (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
             ::_exit(3);
     });
-    const Ran ran = run(session, prefixed(QStringLiteral("bin/installed_session")), {});
+    return run(session, prefixed(QStringLiteral("bin/installed_session")), {function});
+}
+
+void InstalledTest::sessionKeepsUserFilesInXdgDirectories() {
+    const QString home = this->home();
+    const QStringList prefixBefore = treeOf(m_prefix);
+
+    const Ran ran = runSession(QStringLiteral("openBookmarkRecolourAndClose"));
     QVERIFY2(ran.exitCode == 0, qPrintable(ran.output));
 
     QCOMPARE(treeOf(m_prefix), prefixBefore);
@@ -223,6 +264,79 @@ void InstalledTest::sessionKeepsUserFilesInXdgDirectories() {
             QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::ReadOther),
                      QFile::Permissions());
     }
+}
+
+// The reader's data folder as a strict umask left it, before the install set its mode: the user
+// cannot enter it. The reader still takes the installed layout and names the files list there.
+void InstalledTest::dataThatCannotBeEnteredIsNamedWhereItIs() {
+    const QString data = prefixed(QStringLiteral("share/brindlow"));
+    const QFile::Permissions modes = QFileInfo(data).permissions();
+    QVERIFY(QFile::setPermissions(data, isRoot()
+                                            ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                            : QFile::Permissions()));
+    const Ran ran = runSession(QStringLiteral("startsWithDataItCannotEnter"));
+    QVERIFY(QFile::setPermissions(data, modes));
+    QVERIFY2(ran.exitCode == 0, qPrintable(ran.output));
+}
+
+QString InstalledTest::package() {
+    if (m_package.isEmpty()) {
+        QProcess cpack;
+        cpack.setChildProcessModifier([] { ::umask(077); });
+        cpack.setWorkingDirectory(QStringLiteral(BUILD_DIRECTORY));
+        const Ran made =
+            run(cpack, QStringLiteral(CPACK_COMMAND), {"-G", "DEB", "-B", m_packageFolder.path()});
+        const QStringList packages =
+            QDir(m_packageFolder.path()).entryList({QStringLiteral("brindlow_*.deb")});
+        if (made.exitCode != 0 || packages.size() != 1)
+            qWarning("%s", qPrintable(made.output));
+        else
+            m_package = m_packageFolder.filePath(packages.first());
+    }
+    return m_package;
+}
+
+// Every folder and program of the package is 0755 and every other file 0644, all root's, as
+// Debian wants them and whatever the umask of the one who made it.
+void InstalledTest::packageModesWhateverTheUmask() {
+    const QString deb = package();
+    QVERIFY(!deb.isEmpty());
+    const Ran contents = run(QStringLiteral("dpkg-deb"), {"-c", deb});
+    QCOMPARE(contents.exitCode, 0);
+    const QStringList programs{"./usr/bin/brindlow", "./usr/libexec/brindlow/brindlow-help"};
+    QStringList wrong;
+    int entries = 0;
+    for (const QString& line : contents.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString path = fields.last();
+        const QString expected = path.endsWith(QLatin1Char('/')) ? QStringLiteral("drwxr-xr-x")
+                                 : programs.contains(path)       ? QStringLiteral("-rwxr-xr-x")
+                                                                 : QStringLiteral("-rw-r--r--");
+        if (fields.first() != expected || fields.at(1) != QLatin1String("root/root"))
+            wrong << line;
+        ++entries;
+    }
+    QVERIFY(entries > 30);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// Built with Debian's hardening flags, the programs leave lintian nothing to say about hardening,
+// not even as information. A sanitizer build keeps its own flags.
+void InstalledTest::packageIsHardened() {
+    if (!BRINDLOW_HARDENED)
+        QSKIP("This build keeps its own flags (a sanitizer or fuzzing build)");
+    const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+    if (lintian.isEmpty())
+        QSKIP("lintian is not installed");
+    const QString deb = package();
+    QVERIFY(!deb.isEmpty());
+    const Ran check = run(lintian, {"--display-info", deb});
+    QStringList hardening;
+    for (const QString& line : check.output.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String(" hardening-")))
+            hardening << line;
+    }
+    QVERIFY2(hardening.isEmpty(), qPrintable(hardening.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(InstalledTest)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/mainwindow.h"
+#include "app/startup.h"
 #include "support/programdirectory.h"
 
 #include <memory>
@@ -9,7 +9,5 @@
 // books.
 inline std::unique_ptr<MainWindow> startedOnEmptyShelf(const ProgramDirectory& program) {
     program.writeFile(QStringLiteral("files.txt"), {});
-    auto window = std::make_unique<MainWindow>(program.path());
-    window->start();
-    return window;
+    return startReader(program.path());
 }

@@ -42,7 +42,7 @@ private Q_SLOTS:
     void popupMenus();
     void toolbarButtons_data();
     void toolbarButtons();
-    void windowStartsMaximizedWithEmptyCaption();
+    void windowStartsMaximizedNamedForTheReader();
     void restoredWindowIsCentredWithItsFrame();
     void clickLeavesCheckMarksToCommands_data();
     void clickLeavesCheckMarksToCommands();
@@ -57,6 +57,7 @@ private Q_SLOTS:
     void exitClosesWindow();
     void chapterTreeTextStaysBlackUnderADarkPalette();
     void chapterTreeAndTextAreNamed();
+    void toolbarAndSplitterToAssistiveTechnology();
     void ctrlTabBringsTheKeyboardToTheToolbar();
     void keysPressAToolbarButton_data();
     void keysPressAToolbarButton();
@@ -211,6 +212,49 @@ void MainWindowTest::chapterTreeAndTextAreNamed() {
              QStringLiteral("Galva"));
 }
 
+namespace {
+
+// The objects of the accessibility tree below an interface, as a screen reader walks it.
+QObjectList accessibleTreeBelow(QAccessibleInterface* parent) {
+    QObjectList objects;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        objects.append(child->object());
+        objects.append(accessibleTreeBelow(child));
+    }
+    return objects;
+}
+
+} // namespace
+
+// The toolbar is a tool bar; the splitter shows the contents tree, the bar between the panes,
+// named for what it sets, and the text. Qt's hidden handle before the first pane is not there.
+void MainWindowTest::toolbarAndSplitterToAssistiveTechnology() {
+    QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(
+        m_window->findChild<QWidget*>(QStringLiteral("toolbar")));
+    QCOMPARE(toolbar->role(), QAccessible::ToolBar);
+    QCOMPARE(toolbar->text(QAccessible::Name), QStringLiteral("Toolbar"));
+
+    auto* splitter = m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"));
+    QVERIFY(splitter->handle(0)->isHidden());
+    QAccessibleInterface* panes = QAccessible::queryAccessibleInterface(splitter);
+    QCOMPARE(panes->role(), QAccessible::Splitter);
+    QCOMPARE(panes->childCount(), 3);
+    QCOMPARE(panes->child(0)->object(),
+             m_window->findChild<QWidget*>(QStringLiteral("chapterTree")));
+    QAccessibleInterface* bar = panes->child(1);
+    QCOMPARE(bar->object(), splitter->handle(1));
+    QCOMPARE(bar->role(), QAccessible::Separator);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Contents width"));
+    QCOMPARE(panes->indexOfChild(bar), 1);
+    QCOMPARE(panes->child(2)->object(), m_window->findChild<QWidget*>(QStringLiteral("textView")));
+
+    const QObjectList tree =
+        accessibleTreeBelow(QAccessible::queryAccessibleInterface(m_window.get()));
+    QVERIFY(tree.contains(splitter->handle(1)));
+    QVERIFY(!tree.contains(splitter->handle(0)));
+}
+
 void MainWindowTest::ctrlTabBringsTheKeyboardToTheToolbar() {
     TextView* text = showWithFocusInText();
     QVERIFY(text);
@@ -272,9 +316,13 @@ void MainWindowTest::tabLeavesTheToolbarOut() {
     QCOMPARE(QApplication::focusWidget(), text);
 }
 
-void MainWindowTest::windowStartsMaximizedWithEmptyCaption() {
+// Before a book is open the title, which is also the taskbar's label, names the reader, and so
+// does the name a screen reader gives the window.
+void MainWindowTest::windowStartsMaximizedNamedForTheReader() {
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);
-    QCOMPARE(m_window->windowTitle(), QString());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Brindlow E-Reader"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window.get())->text(QAccessible::Name),
+             QStringLiteral("Brindlow E-Reader"));
     QCOMPARE(m_window->findChild<PaneSplitter*>(QStringLiteral("splitter"))->position(), 132);
     QVERIFY(!timer()->isActive());
     QCOMPARE(timer()->interval(), 2000);
@@ -416,6 +464,8 @@ void MainWindowTest::firstActivationOpensBooksPopupOnce() {
     QVERIFY(timer()->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(menu("booksPopup")->isVisible(), 5000);
     QVERIFY(!timer()->isActive());
+    // An empty shelf: the popup opens as it is, with no entry to make active.
+    QCOMPARE(menu("booksPopup")->activeAction(), nullptr);
     menu("booksPopup")->close();
 
     // Switching to another window and back starts nothing.

@@ -11,6 +11,7 @@
 #include "ui/inputbox.h"
 #include "ui/panesplitter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void opensBook();
     void entryWithoutTitleRereadsOpenBook();
     void entryWithoutTitleBeforeAnyBook();
+    void windowTitleNamesTheBookAndTheReader();
     void failedSwitchKeepsShownBookWorking_data();
     void failedSwitchKeepsShownBookWorking();
     void unknownMethodKeepsTextButTakesCaption();
@@ -188,7 +190,7 @@ void BookOpeningTest::opensBook() {
     open(QStringLiteral("LETTERS FROM GALVADOR"));
     QCOMPARE(splitter()->position(), 286);
     QCOMPARE(m_window->session().archive(), QStringLiteral("galva.zip"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR — Brindlow E-Reader"));
     QCOMPARE(linesOf(textView()), (QStringList{"LETTERS FROM GALVADOR", "", "CHAPTER I",
                                                QStringLiteral("Dear \u201Csister\u201D")}));
     QVERIFY(m_window->session().isBookOpened());
@@ -212,7 +214,7 @@ void BookOpeningTest::entryWithoutTitleRereadsOpenBook() {
     waitForTasks();
     QCOMPARE(m_window->session().archive(), QStringLiteral("galva.zip"));
     QCOMPARE(splitter()->position(), 286);
-    QCOMPARE(m_window->windowTitle(), QString());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Brindlow E-Reader"));
     QCOMPARE(textView()->lineText(0), QStringLiteral("LETTERS FROM GALVADOR"));
 }
 
@@ -226,6 +228,30 @@ void BookOpeningTest::entryWithoutTitleBeforeAnyBook() {
     QVERIFY(m_window->session().archive().isEmpty());
     QCOMPARE(textView()->lineCount(), 0);
     QVERIFY(!m_window->session().isBookOpened());
+}
+
+// The title, also the taskbar's label, ends with the reader's name; a screen reader names the
+// window by it.
+void BookOpeningTest::windowTitleNamesTheBookAndTheReader() {
+    m_program->writeBook(QStringLiteral("Other.zip"), "other text");
+    m_program->writeFile(QStringLiteral("files.txt"), "galva.zip\r\nOther.zip\r\n");
+    start();
+    const auto windowName = [this] {
+        return QAccessible::queryAccessibleInterface(m_window.get())->text(QAccessible::Name);
+    };
+    const QString readerOnly = QStringLiteral("Brindlow E-Reader");
+    QCOMPARE(m_window->windowTitle(), readerOnly);
+    QCOMPARE(windowName(), readerOnly);
+
+    open(QStringLiteral("LETTERS FROM GALVADOR"));
+    const QString bookAndReader = QStringLiteral("LETTERS FROM GALVADOR — Brindlow E-Reader");
+    QCOMPARE(m_window->windowTitle(), bookAndReader);
+    QCOMPARE(windowName(), bookAndReader);
+
+    // The entry of a book the catalog does not know has an empty caption.
+    menu("booksPopup")->actions().at(1)->trigger();
+    QCOMPARE(m_window->windowTitle(), readerOnly);
+    QCOMPARE(windowName(), readerOnly);
 }
 
 void BookOpeningTest::failedSwitchKeepsShownBookWorking_data() {
@@ -266,7 +292,8 @@ void BookOpeningTest::failedSwitchKeepsShownBookWorking() {
 
     open(QStringLiteral("LETTERS FROM GALVADOR"));
     QCOMPARE(m_boxes->texts(), QStringList{message.replace("%1", m_program->books())});
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
+    QCOMPARE(m_window->windowTitle(),
+             QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN — Brindlow E-Reader"));
     QCOMPARE(m_window->session().archive(), QStringLiteral("lmoth.zip"));
     QCOMPARE(splitter()->position(), 166);
     auto* tree = m_window->findChild<QTreeView*>(QStringLiteral("chapterTree"));
@@ -309,7 +336,7 @@ void BookOpeningTest::unknownMethodKeepsTextButTakesCaption() {
     QCOMPARE(m_boxes->boxes().size(), 1);
     QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Zip Error"));
     QCOMPARE(textView()->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR — Brindlow E-Reader"));
     QVERIFY(m_window->session().isBookOpened());
 
     // An archive deleted after start-up: its entry stays and reports the path; the text and the
@@ -317,7 +344,7 @@ void BookOpeningTest::unknownMethodKeepsTextButTakesCaption() {
     open(QStringLiteral("THE LANTERN MOTHS OF DUNMORRAN"));
     QCOMPARE(m_boxes->texts().last(),
              "Cannot open file " + m_program->books() + QStringLiteral("lmoth.zip."));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("LETTERS FROM GALVADOR — Brindlow E-Reader"));
     QCOMPARE(textView()->lineText(0), QStringLiteral("THE LANTERN MOTHS"));
 }
 

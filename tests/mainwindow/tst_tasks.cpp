@@ -187,7 +187,7 @@ void TasksTest::bookChosenDuringSearchOpensAfterIt() {
     bookEntry(kCinder)->trigger();
     waitForTasks();
     QStringList seen;
-    connect(m_window.get(), &QWidget::windowTitleChanged, this,
+    connect(&m_window->session(), &ReadingSession::titleChanged, this,
             [&](const QString& title) { seen.append("caption " + title); });
     connect(m_view, &TextView::caretPositionChanged, this, [&] {
         if (const std::optional<FoundMark> mark = m_view->foundMark())
@@ -269,7 +269,7 @@ void TasksTest::shortOpeningShowsNoProgress() {
     waitForTasks();
     QTest::qWait(700);
     QCOMPARE(shown, 0);
-    QCOMPARE(m_window->windowTitle(), kGalva);
+    QCOMPARE(m_window->session().title(), kGalva);
 }
 
 // Cancel (here Esc) drops the opening: the book shown stays exactly as it was and nothing more is
@@ -317,7 +317,7 @@ void TasksTest::closingDuringOpeningCancelsAndCloses() {
     QVERIFY(m_gate->isBusy());
     QVERIFY(!m_window->close());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 120'000);
-    QCOMPARE(m_window->windowTitle(), kGalva);
+    QCOMPARE(m_window->session().title(), kGalva);
     QCOMPARE(m_program->readFile(QStringLiteral("galva.bmk")), QByteArray(";60\r\n120;Start\r\n"));
     QCOMPARE(m_program->readFile(QStringLiteral("cindr.bmk")), std::nullopt);
     QVERIFY(m_boxes->texts().isEmpty());

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Records the accessibility events of the objects under test while it lives. Qt sends events
-// only while accessibility is active, so the recorder makes it active, as a screen reader would.
+// only while accessibility is active, so the recorder makes it active, as a screen reader would;
+// and as a screen reader does, it asks for the interface of every object it hears of.
 class AccessibilityRecorder {
 public:
     struct Event {
@@ -51,6 +52,7 @@ private:
     }
 
     static void record(QAccessibleEvent* event) {
+        event->accessibleInterface();
         Event seen{event->type(), event->object()};
         if (event->type() == QAccessible::TextCaretMoved ||
             event->type() == QAccessible::TextSelectionChanged)

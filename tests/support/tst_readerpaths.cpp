@@ -42,8 +42,9 @@ void ReaderPathsTest::layoutFromWhatLiesBesideTheProgram_data() {
     QTest::addColumn<QString>("fileMade");
     QTest::addColumn<bool>("installed");
     QTest::newRow("files list in share") << "usr/share/brindlow/books/files.txt" << true;
+    // The data folder decides, so a files list missing from it is reported where it belongs.
+    QTest::newRow("share without a files list") << "usr/share/brindlow/books/galva.zip" << true;
     QTest::newRow("books beside the program") << "usr/bin/books/files.txt" << false;
-    QTest::newRow("share without a files list") << "usr/share/brindlow/books/galva.zip" << false;
     QTest::newRow("files list of another program") << "usr/share/other/books/files.txt" << false;
 }
 

@@ -211,6 +211,37 @@ QStringList motifFunctionsOf(const QWidget& window) {
     return functions;
 }
 
+QString titleBarTextOf(const QWidget& window) {
+    const Connection connection = connectToDisplay();
+    if (!connection)
+        return {};
+    const PropertyReply name =
+        property(connection.get(), static_cast<xcb_window_t>(window.winId()), "_NET_WM_NAME");
+    if (!name || name->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+// Two strings, each ended by a NUL.
+QStringList windowClassOf(const QWidget& window) {
+    const Connection connection = connectToDisplay();
+    if (!connection)
+        return {};
+    const PropertyReply names =
+        property(connection.get(), static_cast<xcb_window_t>(window.winId()), "WM_CLASS");
+    if (!names || names->format != 8)
+        return {};
+    const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(names.get())),
+                           xcb_get_property_value_length(names.get()));
+    QStringList strings;
+    for (const QByteArray& string : bytes.split('\0'))
+        strings.append(QString::fromLocal8Bit(string));
+    if (strings.size() > 1 && strings.last().isEmpty())
+        strings.removeLast();
+    return strings;
+}
+
 QStringList allowedActionsOf(const QWidget& window) {
     const Connection connection = connectToDisplay();
     if (!connection)

@@ -41,6 +41,11 @@ QStringList allowedActionsOf(const QWidget& window);
 // What the window asked the window manager to offer: "all", or some of "resize", "move",
 // "minimize", "maximize" and "close".
 QStringList motifFunctionsOf(const QWidget& window);
+// What the window manager shows in the window's title bar and a taskbar in its entry
+// (_NET_WM_NAME), and what docks match the window to its desktop entry by: its class, the
+// instance name and the class name (WM_CLASS).
+QString titleBarTextOf(const QWidget& window);
+QStringList windowClassOf(const QWidget& window);
 
 // Skips the test when there is no window manager to test under.
 #define SKIP_WITHOUT_WINDOW_MANAGER()                                                              \

@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "textviewfixture.h"
 
 #include <QAccessible>
@@ -27,6 +28,7 @@ QAccessibleTextInterface* textOf(TextView& view) {
 class TextViewAccessibleTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void isReadOnlyTextNamedByItsOwner();
@@ -45,10 +47,16 @@ private Q_SLOTS:
     void aHugeLineIsGivenInPieces();
     void menuKeyOpensThePopupAtTheCaret_data();
     void menuKeyOpensThePopupAtTheCaret();
+    void rightClickOpensThePopupAtTheMouse();
 
 private:
     std::unique_ptr<TextView> m_view;
 };
+
+// The reader's start-up makes Qt show the view through its own interface.
+void TextViewAccessibleTest::initTestCase() {
+    setUpApplication();
+}
 
 void TextViewAccessibleTest::init() {
     m_view = shownView(kText);
@@ -257,10 +265,13 @@ void TextViewAccessibleTest::menuKeyOpensThePopupAtTheCaret_data() {
     QTest::newRow("shift+f10") << Qt::Key_F10 << Qt::KeyboardModifiers{Qt::ShiftModifier};
 }
 
+// Opened from the keyboard, the menu opens with its first entry active, which a screen reader
+// then says.
 void TextViewAccessibleTest::menuKeyOpensThePopupAtTheCaret() {
     QFETCH(Qt::Key, key);
     QMenu menu;
-    menu.addAction(QStringLiteral("&Copy"));
+    menu.addSeparator();
+    QAction* copy = menu.addAction(QStringLiteral("&Copy"));
     m_view->setContextMenu(&menu);
     m_view->setCaretPosition({1, 3});
     QCursor::setPos(m_view->mapToGlobal(QPoint(5, 5)));
@@ -269,6 +280,22 @@ void TextViewAccessibleTest::menuKeyOpensThePopupAtTheCaret() {
     QTRY_VERIFY(menu.isVisible());
     const QRect caret = m_view->characterRect({1, 3});
     QCOMPARE(menu.pos(), m_view->viewport()->mapToGlobal(caret.bottomLeft() + QPoint(0, 1)));
+    QCOMPARE(menu.activeAction(), copy);
+    menu.close();
+}
+
+// The mouse points at the entry it wants: none is active.
+void TextViewAccessibleTest::rightClickOpensThePopupAtTheMouse() {
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Copy"));
+    m_view->setContextMenu(&menu);
+    const QPoint at = pointAt(*m_view, 1, 4);
+    // Through the window, which turns the press into the context menu event.
+    QTest::mouseClick(m_view->windowHandle(), Qt::RightButton, {},
+                      m_view->viewport()->mapTo(m_view.get(), at));
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), m_view->viewport()->mapToGlobal(at));
+    QCOMPARE(menu.activeAction(), nullptr);
     menu.close();
 }
 

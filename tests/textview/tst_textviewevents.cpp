@@ -1,13 +1,10 @@
+#include "app/startup.h"
 #include "support/accessibilityrecorder.h"
-#include "support/windowmanagersession.h"
+#include "support/accessibilitysession.h"
 #include "textviewfixture.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QTest>
-#include <cstdlib>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -19,9 +16,8 @@ const QByteArray kText = "alpha beta\r\n"
 
 } // namespace
 
-// What a screen reader hears of the text view. Qt sends accessibility events only while its
-// accessibility bridge is active, and the bridge turns active only on an X display with an
-// accessibility bus, so these run on an X server and a session bus of their own.
+// What a screen reader hears of the text view, with Qt's accessibility bridge active on an X server
+// and a session bus of the test's own.
 class TextViewEventsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -38,11 +34,8 @@ private:
 };
 
 void TextViewEventsTest::initTestCase() {
-    SKIP_WITHOUT_WINDOW_MANAGER();
-    // The bridge connects to the accessibility bus in the background.
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-    if (!QAccessible::isActive())
-        QSKIP("No accessibility bus (dbus-run-session and at-spi2-core are needed)");
+    WAIT_FOR_ACCESSIBILITY_BUS();
+    setUpApplication();
 }
 
 void TextViewEventsTest::init() {
@@ -103,35 +96,5 @@ void TextViewEventsTest::aNewTextIsAnnouncedWithoutItsCharacters() {
              3);
 }
 
-namespace {
-
-constexpr const char* kInSession = "BRINDLOW_IN_ACCESSIBILITY_SESSION";
-
-// Runs this test again inside a session bus of its own; returns only when that cannot be done.
-void reenterInSessionBus(int argc, char** argv) {
-    setenv(kInSession, "1", 1);
-    std::vector<char*> command{const_cast<char*>("dbus-run-session"), const_cast<char*>("--")};
-    command.insert(command.end(), argv, argv + argc);
-    command.push_back(nullptr);
-    execvp(command.front(), command.data());
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    if (!getenv(kInSession))
-        reenterInSessionBus(argc, argv);
-    // The accessibility bus starts when it is first asked for, and Qt's bridge takes it as a
-    // screen reader's.
-    std::system("dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "
-                "org.a11y.Bus.GetAddress >/dev/null 2>&1");
-    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    const WindowManagerSession session;
-    QApplication app(argc, argv);
-    QAccessible::isActive();
-    TextViewEventsTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
+ACCESSIBILITY_SESSION_TEST_MAIN(TextViewEventsTest)
 #include "tst_textviewevents.moc"
