@@ -37,8 +37,9 @@ struct Flags {
         , lastStartBefore(byte & 64 ? 2 : 0)
         , lastEndBefore(byte & 128 ? 1 : 0) {}
 
-    // For the search of the whole text; the rule for words also for the searches within limits.
+    // For the pattern; a plain search is always case-sensitive.
     bool caseSensitive;
+    // For the search of the whole text, and the rule for words also for those within limits.
     WordRule words;
     SearchDirection direction;
     bool plainText;
