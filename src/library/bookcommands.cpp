@@ -29,6 +29,7 @@ BookCommands::BookCommands(ReadingSession& session, TaskGate& gate, BookmarkComm
     , m_progressDelay(new QTimer(this)) {
     m_progressDelay->setSingleShot(true);
     m_progressDelay->setInterval(kProgressDelayMs);
+    connect(m_progressDelay, &QTimer::timeout, this, &BookCommands::showProgress);
 }
 
 BookCommands::~BookCommands() = default;
@@ -52,6 +53,7 @@ void BookCommands::openBook(const QString& title) {
     m_bookmarks.savePosition();
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     m_cancelled = cancelled;
+    m_openingTitle = title;
     m_gate.start<LoadedBook>(
         [paths = m_session.paths(), title, archive = m_session.archive(), cancelled] {
             LoadedBook book = loadBook(paths, title, archive, *cancelled);
@@ -62,11 +64,8 @@ void BookCommands::openBook(const QString& title) {
         [this, cancelled](TaskOutcome<LoadedBook> outcome) {
             finishOpening(std::move(outcome), cancelled->load());
         });
-    if (m_gate.isBusy()) {
-        disconnect(m_progressDelay, nullptr, this, nullptr);
-        connect(m_progressDelay, &QTimer::timeout, this, [this, title] { showProgress(title); });
+    if (m_gate.isBusy())
         m_progressDelay->start();
-    }
 }
 
 void BookCommands::cancelOpening() {
@@ -91,10 +90,10 @@ void BookCommands::showLoadedBook(const LoadedBook& book) {
     m_session.showBook(book);
 }
 
-void BookCommands::showProgress(const QString& title) {
+void BookCommands::showProgress() {
     if (!m_cancelled || m_cancelled->load())
         return;
-    m_progress = new OpeningProgress(title, m_window);
+    m_progress = new OpeningProgress(m_openingTitle, m_window);
     m_progress->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_progress, &QDialog::rejected, this, &BookCommands::cancelOpening);
     m_progress->show();

@@ -45,7 +45,7 @@ signals:
 private:
     void finishOpening(TaskOutcome<LoadedBook> outcome, bool cancelled);
     void showLoadedBook(const LoadedBook& book);
-    void showProgress(const QString& title);
+    void showProgress();
     void closeProgress();
 
     ReadingSession& m_session;
@@ -56,6 +56,8 @@ private:
     QStringList m_filesList;
     // Set by Cancel; the opening's worker looks at it between its steps.
     std::shared_ptr<std::atomic<bool>> m_cancelled;
+    // The caption of the entry being opened, for the progress window.
+    QString m_openingTitle;
     QTimer* m_progressDelay;
     QPointer<OpeningProgress> m_progress;
 };
